@@ -5,6 +5,7 @@
 #include "tools/bake/pictures/Image.h"
 #include "tools/bake/pictures/Pictures.h"
 #include "tools/bake/pictures/Shorthand.h"
+#include "tools/bake/sounds/Sounds.h"
 #include "tools/bake/tables/Tables.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void bakeAll() {
     const Library library(Sources, publishedTables());
     std::vector<Recipe> plan;
     add(plan, planPictures(library, library.pictures(), icons), PICTURE_CODE);
+    add(plan, planSounds(Sources), SOUND_CODE);
 
     AssetFolder assets(Baked);
     const std::size_t made = assets.bake(plan);
