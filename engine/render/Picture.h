@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+/// Something to draw, shared by all who show it. Clear margins count for its size, but are neither stored nor drawn.
+struct Picture {
+    Vec2 size{};                      ///< In design units, whatever the density.
+    Rect ink;                         ///< The part of it that the texture covers.
+    float density = 1;                ///< Texels to the unit.
+    bool opaque = false;              ///< Hides all that is behind its ink.
+    std::unique_ptr<Texture> texture; ///< Null when there is nothing to see.
+
+    static Picture from(Graphics& graphics, const Bitmap& bitmap, float density);
+
+    /// Where a point of the picture lies in its texture.
+    Vec2 uvAt(Vec2 point) const { return Vec2(point.x - ink.left(), ink.top() - point.y) / ink.size; }
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/storage/Assets.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// Makes each picture once for as long as anyone holds it.
+class PictureCache {
+public:
+    PictureCache(Graphics& device, Imaging& codecs, Assets& folder, int pictureDensity);
+
+    /// Never null: a missing or broken file gives a picture of no size.
+    std::shared_ptr<const Picture> load(const std::string& name);
+
+    /// One line of white text, `pixels` to the em.
+    std::shared_ptr<const Picture> lettering(const std::string& font, int pixels, const std::string& line);
+
+    /// A white disc with a soft edge.
+    const Picture& disc() const { return whiteDisc; }
+
+    /// Drops the cache's own hold. What a sprite still shows is found again, not decoded twice.
+    void clear();
+
+private:
+    Graphics& graphics;
+    Imaging& imaging;
+    Assets& assets;
+    int density;
+    Picture whiteDisc;
+    std::unordered_map<std::string, std::weak_ptr<const Picture>> alive;
+    std::unordered_map<std::string, std::shared_ptr<const Picture>> held;
+};
+
+} // namespace engine
