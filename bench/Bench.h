@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tools/playtest/Playtest.h"
+
+#include <benchmark/benchmark.h>
+
+// Software GL draws on threads of its own, so it is the clock on the wall that counts.
+#define PLAYROOM_BENCHMARK(function) BENCHMARK(function)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+namespace playtest {
+
+/// What the process holds in memory, in megabytes.
+double residentMegabytes();
+
+} // namespace playtest

@@ -1,0 +1,38 @@
+#include "tools/playtest/Names.h"
+
+#include "game/app/Progress.h"
+#include "game/app/SceneManager.h"
+
+using namespace game;
+
+namespace playtest {
+
+const std::map<std::string, void (*)()>& screensByName() {
+    static const std::map<std::string, void (*)()> screens{
+        {"ChooseBunch", SceneManager::OnChooseBunch},
+        {"LoadingScreen", SceneManager::OnLoadingScreen},
+        {"MainMenu", SceneManager::OnMainMenu},
+    };
+    return screens;
+}
+
+const std::map<std::string, int*>& globalsByName() {
+    static const std::map<std::string, int*> globals{
+        {"Color_Index", &Color_Index},
+        {"Fish_Catch_Index_FirstTime", &Fish_Catch_Index_FirstTime},
+        {"Level_Index", &Level_Index},
+        {"Level_Index_Pic_Fruit", &Level_Index_Pic_Fruit},
+        {"Memory_Level", &Memory_Level},
+        {"Music_Index", &Music_Index},
+        {"NEXT", &NEXT},
+        {"Next_Index_Tracing_Main", &Next_Index_Tracing_Main},
+        {"PuzzleVehicle_Index", &PuzzleVehicle_Index},
+        {"Puzzle_Index", &Puzzle_Index},
+        {"Shape_Trace_Tool_Index", &Shape_Trace_Tool_Index},
+        {"Tool_Index", &Tool_Index},
+        {"isReplay", &isReplay},
+    };
+    return globals;
+}
+
+} // namespace playtest
