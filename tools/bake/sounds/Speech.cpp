@@ -22,8 +22,11 @@ void enunciate(Utterance& utterance, const std::vector<Phone>& phones, double pa
     for (std::size_t i = 0; i < phones.size(); ++i)
         if (phones[i].isVowel()) vowelTime += utterance.framesIn(i, i + 1) * Utterance::FrameLength;
     const double vowelStretch = std::max(1.0, LeastVowelTime / vowelTime) / pace;
-    for (std::size_t i = 1; i + 1 < phones.size(); ++i)
-        utterance.stretch(i, phones[i].isVowel() ? vowelStretch : 1 / std::sqrt(pace));
+    for (std::size_t i = 1; i + 1 < phones.size(); ++i) {
+        // Drawn out, the vowel of "pig" and "six" turns into another.
+        const bool stretches = phones[i].isVowel() && phones[i].name() != "ih";
+        utterance.stretch(i, stretches ? vowelStretch : 1 / std::sqrt(pace));
+    }
 
     // Without its puff of air, an opening P is a B.
     if (const std::string opening = phones[1].name(); opening == "p" || opening == "t" || opening == "k")
