@@ -27,7 +27,7 @@ back() { xdotool key Escape; }
 ended() { ! kill -0 $game 2>/dev/null; }
 
 eventually shows $title
-window=$(xdotool search --sync --name '^Playroom$')
+window=$(timeout 30 xdotool search --sync --onlyvisible --class playroom)
 xdotool windowfocus "$window"
 opens_chooser() { click 560 210 && sleep 0.3 && shows $chooser; }
 eventually opens_chooser
