@@ -1,6 +1,5 @@
 #include "bench/Bench.h"
 
-#include "engine/Stage.h"
 #include "engine/desktop/SdlSpeaker.h"
 #include "game/app/Progress.h"
 #include "game/music/InstrumentTable.h"
@@ -30,8 +29,7 @@ PLAYROOM_BENCHMARK(SlideAcrossTheXylophone);
 /// From the touch to the mixer, for one of the longest notes when it has never been decoded.
 void FirstNoteReachesTheMixer(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const Playtest game;
-    const std::string note = engine::stage().assets.path("Music_2_Key_1.mp3");
+    const std::string note = PLAYROOM_ASSETS "/Music_2_Key_1.mp3";
     std::unique_ptr<engine::Speaker> speaker;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();

@@ -158,7 +158,6 @@ inline constexpr std::array<KeyRow, 3> GuitarToneButtons{{
     {"button", "button_off", {472, 253}, 6, {{0.2f, 3, 0}}},
 }};
 
-
 enum class FrameOrder { Forwards, Backwards, FirstLast };
 
 struct CharacterRow {

@@ -167,7 +167,7 @@ TEST_F(Instruments, AHeldKeyIsDeafWhileItMovesAndThenPlaysAgainByItsKind) {
         const char* key;
         std::size_t notesInASecond;
     } cases[] = {
-        {Trumpet, "button_2", 2}, {Saxophone, "button_7_2", 2},    {Harp, "stick_3", 1},     {Piano, "switch_red", 1},
+        {Trumpet, "button_2", 2}, {Saxophone, "button_7_2", 2},   {Harp, "stick_3", 1},     {Piano, "switch_red", 1},
         {Guitar, "stick_", 1},    {DrumKit, "red_dish_back.", 4}, {DrumKit, "yellow_1", 3}, {DrumKit, "blue_button", 1},
     };
     for (const auto& [instrument, key, notesInASecond] : cases) {
@@ -206,8 +206,11 @@ TEST_F(Instruments, ThePianosTuneButtonsTakeTurnsAndTheThirdPausesThenPlays) {
         Names tunes;
         int iconDown;
     } taps[] = {
-        {2, true, {"Tools_Tone_Key_1.mp3"}, 2},  {1, true, {"Tools_Tone_Key_6.mp3"}, 1}, {3, true, {}, 3},
-        {3, false, {"Tools_Tone_Key_2.mp3"}, 0}, {2, true, {"Tools_Tone_Key_1.mp3"}, 2},
+        {2, true, {"Tools_Tone_Key_1.mp3"}, 2},
+        {1, true, {"Tools_Tone_Key_6.mp3"}, 1},
+        {3, true, {}, 3},
+        {3, false, {"Tools_Tone_Key_2.mp3"}, 0},
+        {2, true, {"Tools_Tone_Key_1.mp3"}, 2},
         {2, true, {"Tools_Tone_Key_1.mp3"}, 0},
     };
     const auto button = [](int icon) { return game::numbered("piano_music_icon_%d", icon); };
