@@ -35,25 +35,26 @@ void Music_Intrument::Music_Call() {
 }
 
 void Music_Intrument::buildTrumpet() {
-    addPart({layout->holder.picture, {433, 164}});
+    addHolderCopy({433, 164});
     InstrumentBody = addPart({"instrument_2_1", {433, 164}});
     addKeys();
     for (const KeyRow& valve : TrumpetValves)
-        KeyGlows.push_back(addPart({.picture = valve.playedPicture, .at = {valve.at.x, 230}, .scale = 0}));
+        KeyGlows.push_back(
+            addPart({.picture = valve.playedPicture, .at = {valve.at.x, 230}, .scale = 0, .opacity = 100}));
     blowNotes();
     run(sequence(wait(layout->introSeconds), playSound(Chime)));
 }
 
 void Music_Intrument::buildHarp() {
     addKeys();
-    addPart({layout->holder.picture, {372, 183}});
+    addHolderCopy({372, 183});
     CallPartical_Music(RisingNotes, {548, 26});
     CallPartical_Music(RisingNotes, {548, -24});
     run(sequence(wait(layout->introSeconds), playSound(Chime)));
 }
 
 void Music_Intrument::buildSaxophone() {
-    addPart({layout->holder.picture, {330, 196}});
+    addHolderCopy({330, 196});
     addKeys();
     RockingPart = addPart(SaxophoneBell);
     blowNotes();
@@ -90,14 +91,17 @@ void Music_Intrument::buildDrumKit() {
 }
 
 void Music_Intrument::buildGuitar() {
-    addPart({layout->holder.picture, {370, 193}});
+    addHolderCopy({370, 193});
     addToneButtons(GuitarToneButtons);
     addKeys();
 }
 
 Ref<Sprite> Music_Intrument::addPart(const InstrumentPart& part) {
-    return InstrumentHolder->addSprite(instrumentPicture(part.picture), {.at = part.at, .scale = part.scale});
+    return InstrumentHolder->addSprite(instrumentPicture(part.picture),
+                                       {.at = part.at, .scale = part.scale, .opacity = part.opacity});
 }
+
+void Music_Intrument::addHolderCopy(Vec2 at) { addPart({layout->holder.picture, at}); }
 
 Music_Intrument::InstrumentKey Music_Intrument::addKey(const KeyRow& row, Vec2 anchor) {
     const Ref<Sprite> sprite = InstrumentHolder->addSprite(instrumentPicture(row.picture),

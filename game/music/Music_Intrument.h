@@ -51,6 +51,7 @@ private:
     void buildDrumKit();
     void buildGuitar();
     Ref<Sprite> addPart(const InstrumentPart& part);
+    void addHolderCopy(Vec2 at);
     InstrumentKey addKey(const KeyRow& row, Vec2 anchor = {0.5f, 0.5f});
     void addKeys();
     void addToneButtons(std::span<const KeyRow> rows);
