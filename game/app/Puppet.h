@@ -17,6 +17,7 @@ struct PuppetPart {
     Pose pose;           ///< In the parent picture's own space.
     std::vector<Action> loops;
     bool flippedX = false;
+    bool flippedY = false;
 };
 
 /// The sprites made from a table of parts.
