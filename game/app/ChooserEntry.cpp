@@ -8,6 +8,8 @@ namespace game {
 void openChooserEntry(int entry) {
     switch (entry) {
     case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 11: SceneManager::OnTwinckle_LittleStar(); break;
+    case 13: SceneManager::OnMemory_Screen(); break;
     default: break;
     }
 }

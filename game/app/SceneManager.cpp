@@ -6,8 +6,12 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/music/Joney_Joney.h"
+#include "game/music/Memory_Screen.h"
 #include "game/music/Music_Intrument.h"
 #include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/music/OldmacDonal.h"
+#include "game/music/Twinckle_LittleStar.h"
 
 #include <jni.h>
 
@@ -46,5 +50,9 @@ void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
+void SceneManager::OnMemory_Screen() { open<Memory_Screen>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 
 } // namespace game

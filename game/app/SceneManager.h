@@ -22,6 +22,10 @@ public:
     static void OnMainMenu();
     static void OnMusic_Intrument();
     static void OnMusic_Intrument_LevelScreen();
+    static void OnTwinckle_LittleStar();
+    static void OnOldmacDonal();
+    static void OnMemory_Screen();
+    static void OnJoney_Joney();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -14,6 +14,10 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"MainMenu", SceneManager::OnMainMenu},
         {"Music_Intrument", SceneManager::OnMusic_Intrument},
         {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
+        {"OldmacDonal", SceneManager::OnOldmacDonal},
+        {"Memory_Screen", SceneManager::OnMemory_Screen},
+        {"Joney_Joney", SceneManager::OnJoney_Joney},
     };
     return screens;
 }
