@@ -7,6 +7,9 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 8: SceneManager::OnColoring_Fruit(); break;
+    case 12: SceneManager::OnPuzzleScene(); break;
+    case 14: SceneManager::OnFish_Catch(); break;
     default: break;
     }
 }

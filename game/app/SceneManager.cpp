@@ -6,6 +6,9 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/puzzles/Coloring_Fruit.h"
+#include "game/puzzles/Fish_Catch.h"
+#include "game/puzzles/PuzzleScene.h"
 
 #include <jni.h>
 
@@ -42,5 +45,8 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
+void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
+void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
 
 } // namespace game

@@ -12,6 +12,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Coloring_Fruit", SceneManager::OnColoring_Fruit},
+        {"Fish_Catch", SceneManager::OnFish_Catch},
+        {"PuzzleScene", SceneManager::OnPuzzleScene},
     };
     return screens;
 }
