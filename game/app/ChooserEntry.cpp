@@ -7,6 +7,7 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
     default: break;
     }
 }
