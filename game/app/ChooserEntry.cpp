@@ -7,6 +7,7 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

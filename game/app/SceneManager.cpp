@@ -6,6 +6,7 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
@@ -42,5 +43,6 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

@@ -12,6 +12,7 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
