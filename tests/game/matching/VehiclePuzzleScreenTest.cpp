@@ -55,7 +55,7 @@ AT_EVERY_SIZE(VehiclesAtEverySize);
 
 TEST_P(VehiclesAtEverySize, AllTenAreBuiltInTurnAndEachDrivesOffIntoTheNext) {
     open("VehiclePuzzleScreen");
-    for (const auto [number, voices] :
+    for (const auto& [number, voices] :
          {std::pair{8, 2}, {6, 0}, {2, 0}, {7, 2}, {5, 2}, {9, 2}, {10, 2}, {1, 1}, {3, 2}, {4, 2}}) {
         SCOPED_TRACE(number);
         ASSERT_EQ(PuzzleVehicle_Index, number);
@@ -87,7 +87,7 @@ TEST_F(Vehicles, EveryPartIsEasyToPickAndOnlyStaysNearItsSlot) {
             SCOPED_TRACE(waiting.picture);
             ASSERT_TRUE(waiting.visible);
             EXPECT_GE(std::min(waiting.box.size.x, waiting.box.size.y), 59);
-            EXPECT_LE(std::max(waiting.box.size.x, waiting.box.size.y), 240);
+            EXPECT_LE(std::max(waiting.box.size.x, waiting.box.size.y), 260); // A tilted part's empty corners count.
 
             tap(waiting.centre());
             ASSERT_TRUE(panelPart(part).visible);
@@ -97,30 +97,21 @@ TEST_F(Vehicles, EveryPartIsEasyToPickAndOnlyStaysNearItsSlot) {
 }
 
 TEST_F(Vehicles, TheRigsTakeOverWhereThePartsStood) {
-    for (const int number : {Loader, Crane, Digger, LogGrabber}) {
-        start(number);
+    struct Case {
+        int vehicle;
+        std::vector<int> stillParts;
+    };
+    for (const Case& rig : {Case{Loader, {0, 1, 2, 6, 7, 8}}, Case{Crane, {0, 1, 3}}, Case{Digger, {3, 5, 6}},
+                            Case{LogGrabber, {0, 1, 2, 5, 7}}}) {
+        start(rig.vehicle);
         build();
-        wait(1.4);
-        const std::string silhouette = vehicle().silhouette;
-        std::vector<Seen> nodes;
-        ASSERT_TRUE(waitUntil([&] {
-            if (!all(silhouette).at(0).visible) return true;
-            nodes = tree();
-            return false;
-        }));
+        ASSERT_TRUE(waitUntil([&] { return !all(vehicle().silhouette).at(0).visible; }));
 
-        // The waiting rig's pieces are hidden, and those that rock have already swung a little way.
-        int compared = 0;
-        for (const Seen& part : nodes) {
-            const std::vector<Seen> pieces = shown(part.picture);
-            if (!part.visible || part.picture.empty() || pieces.empty()) continue;
-            const auto distance = [&](const Seen& piece) { return glm::distance(piece.centre(), part.centre()); };
-            const bool swings = part.box.centre().x > 620;
-            if (swings || part.picture == "Vehicle_Puzzle_vehicle_8.png") continue;
-            EXPECT_LT(distance(std::ranges::min(pieces, {}, distance)), 12) << part.picture;
-            ++compared;
+        for (const int part : rig.stillParts) {
+            const std::string& picture = vehicle().parts[part].placedPicture;
+            const auto isOnSlot = [&](const Seen& piece) { return glm::distance(piece.centre(), slot(part)) < 8; };
+            EXPECT_TRUE(std::ranges::any_of(shown(picture), isOnSlot)) << picture;
         }
-        EXPECT_GT(compared, 5);
     }
 }
 
@@ -128,7 +119,9 @@ TEST_F(Vehicles, NothingAnswersUntilTheLiftIsUpAndTheHintLastsUntilTheFirstPartI
     open("VehiclePuzzleScreen");
     forget();
     tapOn("Level_Screennext_button.png");
-    EXPECT_FALSE(drop(0, slot(0)));
+    tap(panelPart(0).centre());
+    wait(1.3);
+    EXPECT_EQ(top(), "VehiclePuzzleScreen");
     EXPECT_EQ(sounds(), Names{});
     EXPECT_FALSE(shows(Hand));
 
