@@ -96,7 +96,8 @@ void VehiclePuzzleScreen::onPick(int part) {
     if (HintGhost) HintGhost->remove();
     CallSound("part_put_sound.mp3");
     PanelPart[part]->visible = false;
-    DragPiece = silhouette->addSprite(PanelPart[part]->picture(), {.at = PanelRows[part % GroupSize].dragStart, .z = 5});
+    DragPiece =
+        silhouette->addSprite(PanelPart[part]->picture(), {.at = PanelRows[part % GroupSize].dragStart, .z = 5});
 }
 
 void VehiclePuzzleScreen::onCarry(int /*part*/, Vec2 finger) { moveToFinger(*DragPiece, finger); }
