@@ -8,6 +8,7 @@ namespace game {
 void openChooserEntry(int entry) {
     switch (entry) {
     case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

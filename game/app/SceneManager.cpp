@@ -8,6 +8,7 @@
 #include "game/app/Progress.h"
 #include "game/music/Music_Intrument.h"
 #include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
@@ -46,5 +47,6 @@ void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

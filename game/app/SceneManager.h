@@ -22,6 +22,7 @@ public:
     static void OnMainMenu();
     static void OnMusic_Intrument();
     static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -14,6 +14,7 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"MainMenu", SceneManager::OnMainMenu},
         {"Music_Intrument", SceneManager::OnMusic_Intrument},
         {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
