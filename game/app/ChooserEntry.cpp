@@ -10,6 +10,8 @@ void openChooserEntry(int entry) {
     case 8: SceneManager::OnColoring_Fruit(); break;
     case 12: SceneManager::OnPuzzleScene(); break;
     case 14: SceneManager::OnFish_Catch(); break;
+    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

@@ -9,6 +9,9 @@
 #include "game/puzzles/Coloring_Fruit.h"
 #include "game/puzzles/Fish_Catch.h"
 #include "game/puzzles/PuzzleScene.h"
+#include "game/music/Music_Intrument.h"
+#include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
@@ -48,5 +51,8 @@ void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
 void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
 void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
+void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
+void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

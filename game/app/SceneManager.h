@@ -23,6 +23,9 @@ public:
     static void OnColoring_Fruit();
     static void OnFish_Catch();
     static void OnPuzzleScene();
+    static void OnMusic_Intrument();
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

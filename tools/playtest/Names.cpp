@@ -15,6 +15,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"Coloring_Fruit", SceneManager::OnColoring_Fruit},
         {"Fish_Catch", SceneManager::OnFish_Catch},
         {"PuzzleScene", SceneManager::OnPuzzleScene},
+        {"Music_Intrument", SceneManager::OnMusic_Intrument},
+        {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
