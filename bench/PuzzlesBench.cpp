@@ -20,7 +20,7 @@ void PaintStrokeOf300Pixels(benchmark::State& state) {
 
     for (bool right = true; [[maybe_unused]] auto _ : state) {
         game.move({right ? 720 : 420, 320});
-        FINISH;
+        static_cast<engine::GlGraphics&>(engine::stage().graphics()).finish();
         right = !right;
     }
     state.counters["resident_MB"] = residentMegabytes();

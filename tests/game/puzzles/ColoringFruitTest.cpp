@@ -96,9 +96,9 @@ TEST_P(PaintingAtEverySize, SharingHandsOverThePaintingWithoutTheControls) {
     EXPECT_EQ(recorded("host"), Names{"ImageAddInJava"});
     EXPECT_EQ(shown("").size(), nodes);
 
-    const engine::Bitmap saved = engine::stage().imaging().READ(savedPainting());
+    const engine::Bitmap saved = engine::stage().imaging().decode(savedPainting());
     const auto savedAt = [&](Vec2 point) {
-        const auto pixel = saved.pixels.at((saved.height - 1 - int(point.y)) * saved.width + int(point.x));
+        const auto pixel = saved.at(static_cast<int>(point.x), saved.height - 1 - static_cast<int>(point.y));
         return Color{pixel.r, pixel.g, pixel.b};
     };
     EXPECT_EQ(savedAt(spot), Red);
