@@ -43,6 +43,7 @@ bool PuzzleScene::setUp() {
 }
 
 void PuzzleScene::addBoard() {
+    addSprite("Puzzle_tray.png", {.at = boardPlace(BoardCentre), .scale = MinScale});
     addSprite("Puzzle_pannel.png", {.at = boardPlace(BoardCentre), .scale = MinScale, .z = 5});
     FullPicture = addSprite("Zebre_Full.png", {.at = boardPlace(BoardCentre), .scale = MinScale, .z = 4});
     for (int piece = 0; piece < SwapPieceCount; ++piece) {
