@@ -7,6 +7,8 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

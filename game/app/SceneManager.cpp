@@ -6,6 +6,9 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/music/Music_Intrument.h"
+#include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
@@ -42,5 +45,8 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
+void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

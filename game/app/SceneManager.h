@@ -20,6 +20,9 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnMusic_Intrument();
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -12,6 +12,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Music_Intrument", SceneManager::OnMusic_Intrument},
+        {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
