@@ -6,12 +6,12 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/matching/VehiclePuzzleScreen.h"
+#include "game/music/Music_Intrument.h"
+#include "game/music/Music_Intrument_LevelScreen.h"
 #include "game/puzzles/Coloring_Fruit.h"
 #include "game/puzzles/Fish_Catch.h"
 #include "game/puzzles/PuzzleScene.h"
-#include "game/music/Music_Intrument.h"
-#include "game/music/Music_Intrument_LevelScreen.h"
-#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
