@@ -7,6 +7,8 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 15: SceneManager::OnCnt_ChooseBunch(); break;
+    case 20: SceneManager::OnJointPicture(); break;
     default: break;
     }
 }

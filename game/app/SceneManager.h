@@ -20,6 +20,9 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnCnt_ChooseBunch();
+    static void OnJointPicture();
+    static void OnPuzzle_4_6_Screen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -12,6 +12,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+        {"JointPicture", SceneManager::OnJointPicture},
+        {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
     };
     return screens;
 }
