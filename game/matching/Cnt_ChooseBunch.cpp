@@ -20,6 +20,8 @@ bool firstTime(const std::string& key) {
     return true;
 }
 
+void LoadScrollView_Call(ScrollView& row) { row.scrollTo(0, 1.5f); }
+
 void onScrollViewAction(int pieceCount, int place, ButtonEvent event) {
     if (event != ButtonEvent::Ended) return;
     Puzzle_Index = pieceCount;
@@ -37,10 +39,8 @@ bool Cnt_ChooseBunch::setUp() {
     SizeBoard = addSprite("Puzzle_borad.png", {.at = countingChooserPlace({568, 320}), .scale = MinScale, .z = 100});
     HomeButton = addHomeButton(100);
     HomeButton->position = countingChooserPlace({60, 580});
-    for (PuzzleSize* option : {&four, &six}) {
-        addChoice(*option);
-        addRow(*option);
-    }
+    addChoice(four);
+    addChoice(six);
 
     if (firstTime("AfterComeLevel")) {
         SettingsButton->visible = false;
@@ -79,21 +79,21 @@ void Cnt_ChooseBunch::addRow(PuzzleSize& option) {
 void Cnt_ChooseBunch::showSizeBoard() {
     SizeBoard->visible = true;
     for (const PuzzleSize* option : {&four, &six}) {
-        option->Row->visible = false;
+        if (option->Row) option->Row->visible = false;
         option->Choice->scale = 0;
         option->Choice->run(sequence(scaleTo(0.15f, 1), scaleTo(0.15f, 0.9f), scaleTo(0.15f, 1)));
     }
 }
 
-void Cnt_ChooseBunch::showRow(const PuzzleSize& option) {
-    four.Row->visible = &option == &four;
-    six.Row->visible = &option == &six;
+void Cnt_ChooseBunch::showRow(PuzzleSize& option) {
+    if (!option.Row) addRow(option);
+    option.Row->visible = true;
     SettingsButton->visible = true;
     SizeBoard->visible = false;
 }
 
 void Cnt_ChooseBunch::showLastPlayed() {
-    const PuzzleSize& option = currentSize();
+    PuzzleSize& option = Puzzle_Index == 4 ? four : six;
     showRow(option);
     if (Level_Index >= 1 && Level_Index <= option.jigsaw.pictureCount)
         option.Row->jumpTo(option.pageOffsets.at((Level_Index - 1) / PicturesPerPage));
@@ -112,7 +112,7 @@ void Cnt_ChooseBunch::TouchOnSprite() {
     }
 }
 
-void Cnt_ChooseBunch::choose(const PuzzleSize& option) {
+void Cnt_ChooseBunch::choose(PuzzleSize& option) {
     CallSound("next.mp3");
     showRow(option);
     if (!firstTime(numbered("Load_%d", option.jigsaw.pieceCount))) return;
@@ -120,11 +120,7 @@ void Cnt_ChooseBunch::choose(const PuzzleSize& option) {
     // A sweep from the far end shows the child that the row scrolls.
     Puzzle_Index = option.jigsaw.pieceCount;
     option.Row->scrollTo(option.Row->rightEnd(), 0.01f, Easing::None);
-    run(sequence(wait(0.15f), call([this] { LoadScrollView_Call(); })));
+    run(sequence(wait(0.15f), call([row = option.Row] { LoadScrollView_Call(*row); })));
 }
-
-void Cnt_ChooseBunch::LoadScrollView_Call() { currentSize().Row->scrollTo(0, 1.5f); }
-
-Cnt_ChooseBunch::PuzzleSize& Cnt_ChooseBunch::currentSize() { return Puzzle_Index == 4 ? four : six; }
 
 } // namespace game

@@ -14,21 +14,18 @@ class Cnt_ChooseBunch : public SceneLayer {
         float stripMargin;              ///< Added to the width of the row's strip.
         std::vector<float> pageOffsets; ///< The row's offset for each three pictures.
         Ref<Sprite> Choice;
-        Ref<ScrollView> Row;
+        Ref<ScrollView> Row; ///< Made when it is first shown: its pictures are slow to load.
     };
 
     bool setUp() override;
     void addChoice(PuzzleSize& option);
     void addRow(PuzzleSize& option);
     void showSizeBoard();
-    void showRow(const PuzzleSize& option);
+    void showRow(PuzzleSize& option);
     void showLastPlayed();
 
     void TouchOnSprite() override;
-    void choose(const PuzzleSize& option);
-    void LoadScrollView_Call();
-
-    PuzzleSize& currentSize();
+    void choose(PuzzleSize& option);
 
     Ref<Sprite> Background, SizeBoard, SettingsButton, HomeButton;
     PuzzleSize four{

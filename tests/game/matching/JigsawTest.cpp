@@ -3,6 +3,7 @@
 #include "game/app/Progress.h"
 #include "tests/support/ScreenTest.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 

@@ -1,4 +1,5 @@
 #include "engine/Stage.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/Progress.h"
 #include "tests/support/ScreenTest.h"
 
