@@ -9,6 +9,8 @@ void openChooserEntry(int entry) {
     switch (entry) {
     case 15: SceneManager::OnCnt_ChooseBunch(); break;
     case 20: SceneManager::OnJointPicture(); break;
+    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

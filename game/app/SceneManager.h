@@ -23,6 +23,9 @@ public:
     static void OnCnt_ChooseBunch();
     static void OnJointPicture();
     static void OnPuzzle_4_6_Screen();
+    static void OnMusic_Intrument();
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

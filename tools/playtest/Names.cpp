@@ -15,6 +15,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
         {"JointPicture", SceneManager::OnJointPicture},
         {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
+        {"Music_Intrument", SceneManager::OnMusic_Intrument},
+        {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
