@@ -9,9 +9,12 @@
 #include "game/matching/Cnt_ChooseBunch.h"
 #include "game/matching/JointPicture.h"
 #include "game/matching/Puzzle_4_6_Screen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 #include "game/music/Music_Intrument.h"
 #include "game/music/Music_Intrument_LevelScreen.h"
-#include "game/matching/VehiclePuzzleScreen.h"
+#include "game/puzzles/Coloring_Fruit.h"
+#include "game/puzzles/Fish_Catch.h"
+#include "game/puzzles/PuzzleScene.h"
 
 #include <jni.h>
 
@@ -51,6 +54,9 @@ void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
 void SceneManager::OnJointPicture() { open<JointPicture>(); }
 void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
+void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
+void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
+void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
 void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }

@@ -23,6 +23,9 @@ public:
     static void OnCnt_ChooseBunch();
     static void OnJointPicture();
     static void OnPuzzle_4_6_Screen();
+    static void OnColoring_Fruit();
+    static void OnFish_Catch();
+    static void OnPuzzleScene();
     static void OnMusic_Intrument();
     static void OnMusic_Intrument_LevelScreen();
     static void OnVehiclePuzzleScreen();
