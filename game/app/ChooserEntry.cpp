@@ -7,6 +7,8 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 15: SceneManager::OnCnt_ChooseBunch(); break;
+    case 20: SceneManager::OnJointPicture(); break;
     case 8: SceneManager::OnColoring_Fruit(); break;
     case 12: SceneManager::OnPuzzleScene(); break;
     case 14: SceneManager::OnFish_Catch(); break;

@@ -6,6 +6,9 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/matching/Cnt_ChooseBunch.h"
+#include "game/matching/JointPicture.h"
+#include "game/matching/Puzzle_4_6_Screen.h"
 #include "game/matching/VehiclePuzzleScreen.h"
 #include "game/music/Music_Intrument.h"
 #include "game/music/Music_Intrument_LevelScreen.h"
@@ -48,6 +51,9 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnJointPicture() { open<JointPicture>(); }
+void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
 void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
 void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
 void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }

@@ -20,6 +20,9 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnCnt_ChooseBunch();
+    static void OnJointPicture();
+    static void OnPuzzle_4_6_Screen();
     static void OnColoring_Fruit();
     static void OnFish_Catch();
     static void OnPuzzleScene();
