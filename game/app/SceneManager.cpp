@@ -12,6 +12,15 @@
 #include "game/music/Music_Intrument_LevelScreen.h"
 #include "game/music/OldmacDonal.h"
 #include "game/music/Twinckle_LittleStar.h"
+#include "game/matching/Cnt_ChooseBunch.h"
+#include "game/matching/JointPicture.h"
+#include "game/matching/Puzzle_4_6_Screen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
+#include "game/music/Music_Intrument.h"
+#include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/puzzles/Coloring_Fruit.h"
+#include "game/puzzles/Fish_Catch.h"
+#include "game/puzzles/PuzzleScene.h"
 
 #include <jni.h>
 
@@ -48,11 +57,18 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnJointPicture() { open<JointPicture>(); }
+void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
+void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
+void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
+void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
 void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
 void SceneManager::OnMemory_Screen() { open<Memory_Screen>(); }
 void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

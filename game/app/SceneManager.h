@@ -20,12 +20,19 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnCnt_ChooseBunch();
+    static void OnJointPicture();
+    static void OnPuzzle_4_6_Screen();
+    static void OnColoring_Fruit();
+    static void OnFish_Catch();
+    static void OnPuzzleScene();
     static void OnMusic_Intrument();
     static void OnMusic_Intrument_LevelScreen();
     static void OnTwinckle_LittleStar();
     static void OnOldmacDonal();
     static void OnMemory_Screen();
     static void OnJoney_Joney();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -12,12 +12,19 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+        {"JointPicture", SceneManager::OnJointPicture},
+        {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
+        {"Coloring_Fruit", SceneManager::OnColoring_Fruit},
+        {"Fish_Catch", SceneManager::OnFish_Catch},
+        {"PuzzleScene", SceneManager::OnPuzzleScene},
         {"Music_Intrument", SceneManager::OnMusic_Intrument},
         {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
         {"Twinckle_LittleStar", SceneManager::OnTwinckle_LittleStar},
         {"OldmacDonal", SceneManager::OnOldmacDonal},
         {"Memory_Screen", SceneManager::OnMemory_Screen},
         {"Joney_Joney", SceneManager::OnJoney_Joney},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
