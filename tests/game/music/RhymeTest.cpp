@@ -49,9 +49,11 @@ TEST_P(RhymesAtEverySize, TheArrowsLeadThroughAllThreeAndHomeLeavesThemAll) {
     EXPECT_EQ(recorded("music"), (Names{FarmSong, "jonyjony.mp3", FarmSong, TwinkleSong}));
     EXPECT_EQ(recorded("host"), Names(4, "BannerShow_Header"));
 
+    forget();
     tapOn("Level_Screennext_button.png");
     EXPECT_EQ(stack(), Names{"ChooseBunch"});
-    EXPECT_EQ(events.back().kind, "music-stop");
+    EXPECT_EQ(recorded("music-stop").size(), 1u);
+    EXPECT_EQ(recorded("music"), Names{});
 }
 
 TEST_P(RhymesAtEverySize, TheSailsStayOnTheMillAndTheFanMenuOutOfReach) {
