@@ -43,7 +43,7 @@ constexpr std::array<StarRow, 4> Stars{{
 /// Shows pictures 1 to `count` in a ring without end, beginning with the one after `before`.
 Action ring(float secondsEach, std::string_view pattern, int count, int before = 0) {
     std::vector<std::string> pictures = numberedRange(pattern, 1, count);
-    std::ranges::rotate(pictures, pictures.begin() + before % count);
+    std::rotate(pictures.begin(), pictures.begin() + before % count, pictures.end());
     return forever(frames(secondsEach, std::move(pictures)));
 }
 
