@@ -20,6 +20,8 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnNumber_Tracing();
+    static void OnNumber_Trace_21_100();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.
