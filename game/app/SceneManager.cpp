@@ -8,6 +8,10 @@
 #include "game/app/Progress.h"
 #include "game/tracing/Number_Tracing.h"
 #include "game/tracing_21_100/Number_Trace_21_100.h"
+#include "game/laptop/Number_11_To_100.h"
+#include "game/laptop/PlayArea.h"
+#include "game/laptop/PlayAreaBalloon.h"
+#include "game/laptop/Vehicle_Screen.h"
 
 #include <jni.h>
 
@@ -46,5 +50,9 @@ void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
 void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
+void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
+void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
+void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
 
 } // namespace game

@@ -22,6 +22,10 @@ public:
     static void OnMainMenu();
     static void OnNumber_Tracing();
     static void OnNumber_Trace_21_100();
+    static void OnNumber_11_To_100();
+    static void OnPlayArea();
+    static void OnPlayAreaBalloon();
+    static void OnVehicle_Screen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.
