@@ -7,6 +7,7 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 16: SceneManager::OnAnimal_Sound_Learn(); break;
     default: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/laptop/Animal_Sound_Learn.h"
 
 #include <jni.h>
 
@@ -40,6 +41,7 @@ void SceneManager::popScreen() {
 void SceneManager::replaceWithChooser() { open<ChooseBunch>(&SceneStack::replace); }
 void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
+void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 

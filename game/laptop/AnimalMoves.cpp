@@ -10,6 +10,10 @@ Action swing(int times, float degrees, float seconds, float back) {
 
 Action squeeze(int times, Scale to, float seconds) { return repeat(times, scaleTo(seconds, to), scaleTo(seconds, 1)); }
 
+Action tread(float degrees, float length, float seconds) {
+    return together(swing(2, degrees, seconds), squeeze(2, {1, length}, seconds));
+}
+
 Action flash(float seconds) { return sequence(show(), wait(seconds), hide()); }
 
 Action blinking() { return forever(flash(0.6f), wait(2)); }

@@ -11,6 +11,9 @@ inline Action swing(int times, float degrees, float seconds) { return swing(time
 /// Scales to `to` and back to 1, `times` over.
 Action squeeze(int times, Scale to, float seconds);
 
+/// Lifts a leg twice, by turning it and shortening it to `length`.
+Action tread(float degrees, float length, float seconds);
+
 /// Shows a part for that long.
 Action flash(float seconds);
 
