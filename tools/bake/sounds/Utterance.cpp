@@ -14,6 +14,7 @@ constexpr std::size_t SpectrumStream = 0, PitchStream = 1;
 constexpr double EngineFullScale = 32768;
 
 void destroy(HTS_Engine* engine) {
+    HTS_Engine_refresh(engine); // Frees the phrase; clearing frees only the voice.
     HTS_Engine_clear(engine);
     delete engine;
 }
