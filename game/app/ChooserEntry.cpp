@@ -15,6 +15,7 @@ void openChooserEntry(int entry) {
     case 1: openLaptopBoard(1); break;
     case 7: openLaptopBoard(5); break;
     case 18: openLaptopBoard(3); break;
+    case 16: SceneManager::OnAnimal_Sound_Learn(); break;
     default: break;
     }
 }

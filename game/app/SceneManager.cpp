@@ -12,6 +12,7 @@
 #include "game/laptop/PlayArea.h"
 #include "game/laptop/PlayAreaBalloon.h"
 #include "game/laptop/Vehicle_Screen.h"
+#include "game/laptop/Animal_Sound_Learn.h"
 
 #include <jni.h>
 
@@ -46,6 +47,7 @@ void SceneManager::popScreen() {
 void SceneManager::replaceWithChooser() { open<ChooseBunch>(&SceneStack::replace); }
 void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
+void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }

@@ -18,6 +18,7 @@ public:
     static void replaceWithTitle();
 
     // Each of these opens a fresh screen on top of the stack.
+    static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
     static void OnNumber_Tracing();

@@ -9,6 +9,7 @@ namespace playtest {
 
 const std::map<std::string, void (*)()>& screensByName() {
     static const std::map<std::string, void (*)()> screens{
+        {"Animal_Sound_Learn", SceneManager::OnAnimal_Sound_Learn},
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
