@@ -7,6 +7,7 @@ namespace game {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 19: Tool_Index = NEXT = 1, SceneManager::OnLearn_Part2_Trace(); break;
     default: break;
     }
 }

@@ -20,6 +20,8 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnLearn_Part2_Trace();
+    static void OnShape_Tracing();
     static void OnNumber_Tracing();
     static void OnNumber_Trace_21_100();
 };
