@@ -1,6 +1,7 @@
 #include "tools/bake/AssetFolder.h"
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/Particles.h"
 #include "tools/bake/pictures/Composer.h"
 #include "tools/bake/pictures/Image.h"
 #include "tools/bake/pictures/Pictures.h"
@@ -38,6 +39,7 @@ void bakeAll() {
     const Library library(Sources, publishedTables());
     std::vector<Recipe> plan;
     add(plan, planPictures(library, library.pictures(), icons), PICTURE_CODE);
+    add(plan, planParticles(Sources, plan), {});
     add(plan, planSounds(Sources), SOUND_CODE);
 
     AssetFolder assets(Baked);

@@ -3,8 +3,8 @@
 #include "tools/bake/Recipe.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace bake::sounds {
@@ -66,12 +66,12 @@ std::vector<Block> readBlocks(const std::filesystem::path& file) {
 
 /// What stands between braces: "1..5", "a..z" or "red, green".
 std::vector<std::string> valuesOf(const std::string& list) {
-    static const std::regex numbers(R"((\d{1,4})\.\.(\d{1,4}))"), letters(R"(([a-zA-Z])\.\.([a-zA-Z]))");
     std::vector<std::string> values;
-    if (std::smatch range; std::regex_match(list, range, numbers)) {
-        for (int n = std::stoi(range[1]); n <= std::stoi(range[2]); ++n) values.push_back(std::to_string(n));
-    } else if (std::regex_match(list, range, letters)) {
-        for (char c = range.str(1)[0]; c <= range.str(2)[0]; ++c) values.emplace_back(1, c);
+    int first = 0, last = 0;
+    if (char more = 0; std::sscanf(list.c_str(), "%4d..%4d%c", &first, &last, &more) == 2) {
+        for (int n = first; n <= last; ++n) values.push_back(std::to_string(n));
+    } else if (list.size() == 4 && list.substr(1, 2) == "..") {
+        for (int letter = list.front(); letter <= list.back(); ++letter) values.emplace_back(1, letter);
     } else {
         std::istringstream in(list);
         for (std::string value; std::getline(in, value, ',');) values.push_back(trimmed(value));

@@ -38,24 +38,19 @@ std::vector<Vowel> vowelsOf(const std::vector<Phone>& phones, const Score& melod
     return vowels;
 }
 
-void scale(std::span<std::size_t> durations, double factor) {
-    for (std::size_t& frames : durations) frames = std::max<std::size_t>(1, frames * factor);
-}
-
 /// Makes a vowel and the consonants up to `endPhone` last `frames`. The vowel's steady middle takes up the slack.
 void fit(Utterance& utterance, std::size_t vowel, std::size_t endPhone, std::size_t frames) {
     const double consonants = utterance.framesIn(vowel + 1, endPhone);
     for (std::size_t phone = vowel + 1; phone < endPhone; ++phone)
-        scale(utterance.durations(phone), std::min(1.0, MostForConsonants * frames / consonants));
+        utterance.stretch(phone, std::min(1.0, MostForConsonants * frames / consonants));
 
-    const auto states = utterance.durations(vowel);
     const double room = static_cast<double>(frames) - utterance.framesIn(vowel + 1, endPhone);
-    scale(states, std::clamp(0.7 * room / utterance.framesIn(vowel, vowel + 1), 0.0, 1.0));
+    utterance.stretch(vowel, std::clamp(0.6 * room / utterance.framesIn(vowel, vowel + 1), 0.0, 1.0));
     if (utterance.framesIn(vowel, endPhone) > frames) throw std::runtime_error("a note is too short for its syllable");
 
     const std::size_t slack = frames - utterance.framesIn(vowel, endPhone);
-    states[1] += slack / 3;
-    states[2] += slack - slack / 3;
+    utterance.durations(vowel)[1] += slack / 3;
+    utterance.durations(vowel)[2] += slack - slack / 3;
 }
 
 void setToRhythm(Utterance& utterance, std::vector<Vowel>& vowels, const Score& melody, std::size_t closingPause) {
@@ -88,19 +83,28 @@ std::vector<double> pitchCurve(const std::vector<Vowel>& vowels, std::size_t fra
     return curve;
 }
 
-/// Speech swallows its weak syllables, and a singer does not: brings all vowels close to one strength.
+double strengthOf(const Samples& samples, std::size_t firstFrame, std::size_t endFrame) {
+    const auto first = samples.begin() + samplesIn(firstFrame * Frame),
+               end = samples.begin() + samplesIn(endFrame * Frame);
+    return std::sqrt(std::inner_product(first, end, first, 0.0) / (end - first));
+}
+
+/// Speech swallows its weak syllables and lets the others droop; a singer does not. Brings all vowels near one
+/// strength.
 void evenOut(Samples& samples, const std::vector<Vowel>& vowels) {
+    constexpr std::size_t Window = 6;
     struct Knot {
         std::ptrdiff_t at;
         double strength;
     };
     std::vector<Knot> knots;
     for (const Vowel& vowel : vowels) {
-        const auto first = samplesIn(vowel.first * Frame), size = samplesIn((vowel.end - vowel.first) * Frame);
-        const float* wave = samples.data() + first;
-        const double strength = std::sqrt(std::inner_product(wave, wave + size, wave, 0.0) / size);
-        knots.push_back({first + size / 8, strength});
-        knots.push_back({first + size - size / 8, strength});
+        // A vowel's faint edges are not lifted all the way: its consonants would come up with them.
+        const double least = 0.7 * strengthOf(samples, vowel.first, vowel.end);
+        for (std::size_t first = vowel.first; first < vowel.end; first += Window) {
+            const std::size_t end = std::min(first + Window, vowel.end);
+            knots.push_back({samplesIn((first + end) * Frame / 2), std::max(least, strengthOf(samples, first, end))});
+        }
     }
     knots.insert(knots.begin(), {0, knots.front().strength});
     knots.push_back({std::ssize(samples), knots.back().strength});

@@ -1,5 +1,6 @@
 #include "tools/bake/sounds/Sounds.h"
 
+#include "tools/bake/Files.h"
 #include "tools/bake/sounds/AudioFile.h"
 #include "tools/bake/sounds/Packages.h"
 #include "tools/bake/sounds/Studio.h"
@@ -13,13 +14,9 @@ namespace fs = std::filesystem;
 using namespace sounds;
 
 std::vector<Definition> readAll(const fs::path& folder, std::string_view extension) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().extension() == extension) files.push_back(entry.path());
-    std::ranges::sort(files);
-
     std::vector<Definition> definitions;
-    for (const fs::path& file : files) std::ranges::move(readScript(file), std::back_inserter(definitions));
+    for (const fs::path& file : filesBelow(folder, extension))
+        std::ranges::move(readScript(file), std::back_inserter(definitions));
     return definitions;
 }
 

@@ -10,10 +10,11 @@
 namespace bake::sounds {
 namespace {
 
-constexpr std::size_t PitchStream = 1;
+constexpr std::size_t SpectrumStream = 0, PitchStream = 1;
 constexpr double EngineFullScale = 32768;
 
 void destroy(HTS_Engine* engine) {
+    HTS_Engine_refresh(engine); // Frees the phrase; clearing frees only the voice.
     HTS_Engine_clear(engine);
     delete engine;
 }
@@ -24,7 +25,7 @@ void require(HTS_Boolean succeeded, const std::string& task) {
 
 } // namespace
 
-Utterance::Utterance(const std::filesystem::path& voice, const std::vector<Phone>& phones, double pace)
+Utterance::Utterance(const std::filesystem::path& voice, const std::vector<Phone>& phones)
     : engine(new HTS_Engine, destroy) {
     HTS_Engine_initialize(engine.get());
     // The library asks for writable strings, but only reads them.
@@ -33,9 +34,13 @@ Utterance::Utterance(const std::filesystem::path& voice, const std::vector<Phone
     for (const Phone& phone : phones) labels.push_back(const_cast<char*>(phone.label.c_str()));
 
     require(HTS_Engine_load(engine.get(), &voiceFile, 1), "load " + voice.string());
-    HTS_Engine_set_speed(engine.get(), pace);
     require(HTS_Engine_generate_state_sequence_from_strings(engine.get(), labels.data(), labels.size()),
             "read a phrase");
+
+    // Left alone, the voice forces a whole sentence's contrast on every phrase, which makes single words and held
+    // notes lurch and spit. Sharpening its resonances keeps it clear without that.
+    std::fill_n(engine->sss.sstream[SpectrumStream].gv_switch, engine->sss.total_state, false);
+    HTS_Engine_set_beta(engine.get(), 0.3);
 }
 
 std::span<std::size_t> Utterance::durations(std::size_t phone) {
@@ -44,6 +49,10 @@ std::span<std::size_t> Utterance::durations(std::size_t phone) {
 
 std::size_t Utterance::framesIn(std::size_t firstPhone, std::size_t endPhone) {
     return std::reduce(durations(firstPhone).data(), durations(endPhone).data());
+}
+
+void Utterance::stretch(std::size_t phone, double factor) {
+    for (std::size_t& frames : durations(phone)) frames = std::max<std::size_t>(1, std::lround(frames * factor));
 }
 
 void Utterance::keepVoiced(std::size_t phone) {

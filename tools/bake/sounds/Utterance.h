@@ -20,12 +20,12 @@ public:
     /// Gives the pitch in hertz for a frame, knowing the one that the voice would choose.
     using Intonation = std::function<double(std::size_t frame, double natural)>;
 
-    /// A `pace` below 1 is slower than the voice's own.
-    Utterance(const std::filesystem::path& voice, const std::vector<Phone>& phones, double pace = 1);
+    Utterance(const std::filesystem::path& voice, const std::vector<Phone>& phones);
 
     /// The frames that each state of a phone lasts. They may be changed, to no less than 1.
     std::span<std::size_t> durations(std::size_t phone);
     std::size_t framesIn(std::size_t firstPhone, std::size_t endPhone);
+    void stretch(std::size_t phone, double factor);
 
     /// Keeps a phone from turning to a whisper, as a phrase's last vowel does.
     void keepVoiced(std::size_t phone);
