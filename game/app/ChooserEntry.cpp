@@ -5,8 +5,16 @@
 
 namespace game {
 
+static void openLaptopBoard(int mode) {
+    Level_Index = mode;
+    SceneManager::OnPlayArea();
+}
+
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 1: openLaptopBoard(1); break;
+    case 7: openLaptopBoard(5); break;
+    case 18: openLaptopBoard(3); break;
     case 16: SceneManager::OnAnimal_Sound_Learn(); break;
     default: break;
     }

@@ -6,6 +6,12 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/tracing/Number_Tracing.h"
+#include "game/tracing_21_100/Number_Trace_21_100.h"
+#include "game/laptop/Number_11_To_100.h"
+#include "game/laptop/PlayArea.h"
+#include "game/laptop/PlayAreaBalloon.h"
+#include "game/laptop/Vehicle_Screen.h"
 #include "game/laptop/Animal_Sound_Learn.h"
 
 #include <jni.h>
@@ -44,5 +50,11 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
+void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
+void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
+void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
+void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
 
 } // namespace game

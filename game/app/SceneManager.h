@@ -21,6 +21,12 @@ public:
     static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnNumber_Tracing();
+    static void OnNumber_Trace_21_100();
+    static void OnNumber_11_To_100();
+    static void OnPlayArea();
+    static void OnPlayAreaBalloon();
+    static void OnVehicle_Screen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

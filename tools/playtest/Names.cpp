@@ -13,6 +13,12 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Number_Tracing", SceneManager::OnNumber_Tracing},
+        {"Number_Trace_21_100", SceneManager::OnNumber_Trace_21_100},
+        {"Number_11_To_100", SceneManager::OnNumber_11_To_100},
+        {"PlayArea", SceneManager::OnPlayArea},
+        {"PlayAreaBalloon", SceneManager::OnPlayAreaBalloon},
+        {"Vehicle_Screen", SceneManager::OnVehicle_Screen},
     };
     return screens;
 }
