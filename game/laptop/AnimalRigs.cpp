@@ -107,7 +107,7 @@ const Rig Elephant{
         {"far pupil", 4, "head", {.at = {55, 113}}},
         {"pupil", 5, "head", {.at = {129, 92}}},
         {"ear", 8, "head", {.at = {150, 100}, .anchor = {0, 0.55f}}},
-        {"far ear", 7, "head", {.at = {50, 110}, .anchor = {1, 0.6f}}},
+        {"far ear", 7, "head", {.at = {37, 110}, .anchor = {1, 0.6f}}},
         {"face", 3, "head", {.at = {94, 88}}},
         {"mouth", 2, "head", {.at = {73, 22}}},
         {"trunk", 1, "head", {.at = {85, 66}, .anchor = {0.7f, 0.55f}}},
