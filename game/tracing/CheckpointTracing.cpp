@@ -1,7 +1,6 @@
 #include "game/tracing/CheckpointTracing.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace game {
 namespace {
@@ -51,7 +50,7 @@ bool TraceCheckpoints::allPassed() const {
 }
 
 void TraceCheckpoints::rearm(std::size_t count) {
-    for (const Ref<Sprite>& checkpoint : sprites | std::views::take(count)) checkpoint->tag = Pending;
+    for (std::size_t i = 0; i < std::min(count, sprites.size()); ++i) sprites[i]->tag = Pending;
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ namespace {
 enum MarkerState { Waiting = 253, Passed = 254, Active = 255 };
 
 constexpr Vec2 OffTheBoard{100000, 100000};
+constexpr Vec2 PencilPoint{0.5f, 0.3f}; ///< In its picture. It is held by the point, also when upside down.
 
 void apply(Mirroring mirroring, bool& flipped) {
     if (mirroring != Mirroring::Keep) flipped = mirroring == Mirroring::On;
@@ -21,7 +22,7 @@ void MarkerWalk::addTo(Node& board, float hop) {
     hopWidth = hop;
     // An earlier marker lies over a later one.
     for (int z = 27; Ref<Sprite> & marker : LetterMarker) marker = board.addSprite("Trace_Icon_1_1.png", {.z = z--});
-    TracePencil = board.addSprite("Trace_Icon_1_1.png", {.scale = 1.35f, .anchor = {0.5f, 0.3f}, .z = 1000});
+    TracePencil = board.addSprite("Trace_Icon_1_1.png", {.scale = 1.35f, .anchor = PencilPoint, .z = 1000});
 }
 
 void MarkerWalk::Show_Object_Call(int letter) {
@@ -69,6 +70,7 @@ void MarkerWalk::handOver() {
         stroke.front()->visible = !rule.repeats;
         apply(rule.horizontal, TracePencil->flippedX);
         apply(rule.vertical, TracePencil->flippedY);
+        TracePencil->anchor.y = TracePencil->flippedY ? 1 - PencilPoint.y : PencilPoint.y;
         wobblePencilAt(item->markers[rule.last]);
         return;
     }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr Vec2 Middle{568, 320};
 constexpr int FirstTwoDigitNumber = LastNumberItem + 1;
-constexpr int CountingMode = 5;
 constexpr std::array<float, LastNumberItem> LabelX{28,  70,  115, 160, 205, 250, 295, 340, 385, 438,
                                                    500, 562, 624, 686, 748, 810, 872, 934, 996, 1058};
 

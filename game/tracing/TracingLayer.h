@@ -9,6 +9,7 @@ namespace game {
 class TracingLayer : public SceneLayer {
 protected:
     static constexpr const char* LabelFont = "Arial Bold.ttf";
+    static constexpr int CountingMode = 5; ///< The `Level_Index` of the board that the numbers are reached from.
 
     /// A sprite at a centred design point, `size` times `MinScale` large.
     Ref<Sprite> placeCentred(const std::string& picture, Vec2 design, float size = 1, int z = 0);

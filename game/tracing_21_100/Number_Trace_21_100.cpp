@@ -13,7 +13,6 @@ namespace {
 
 constexpr int FirstNumber = 21, LastNumber = 100;
 constexpr int PageLength = 16, LastPage = LastNumber - PageLength + 1;
-constexpr int CountingMode = 5;
 
 /// The first number of the page that holds this one, or of the nearest page.
 int pageOf(int number) {
@@ -69,6 +68,7 @@ void Number_Trace_21_100::onTouchBegan(const Touch& touch) {
     if (touched(BackButton)) {
         CallSound("10 - tools selcet.mp3");
         Level_Index = CountingMode;
+        SceneManager::OnPlayArea();
     } else if (touched(RightArrow) && RightArrow->visible) {
         turnPageOn();
     } else if (touched(LeftArrow)) {

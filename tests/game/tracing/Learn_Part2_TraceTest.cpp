@@ -60,13 +60,14 @@ TEST_F(LetterTracing, AFingerWellOffTheDotsCompletesEveryLetterAndAfterZComesA) 
 
 TEST_F(LetterTracing, MarkersPassOnlyInOrderAndOnlyAfterATouchOnTheFirst) {
     openLetter('L');
-    const std::vector<Vec2> backwards{board()({426, 90}), board()({264, 90}), board()({264, 396})};
-    drag(backwards);
+    const std::vector<Vec2> backwards{board()({426, 90}), board()({264, 90}), board()({264, 330})};
+    drag({backwards[0], backwards[1], board()({264, 396})});
     EXPECT_FALSE(heard("btn.mp3") || shows("Nail_brush_partDummy_22.png"));
 
     tap(board()({264, 394}));
     drag(backwards);
-    EXPECT_EQ(timesHeard("btn.mp3"), 1);
+    EXPECT_TRUE(shows("Nail_brush_partDummy_22.png"));
+    EXPECT_FALSE(heard("btn.mp3"));
 }
 
 TEST_F(LetterTracing, ThePencilWaitsAtTheStartOfEachStroke) {
@@ -74,12 +75,12 @@ TEST_F(LetterTracing, ThePencilWaitsAtTheStartOfEachStroke) {
         openLetter(letter);
         const LetterItem& item = letterItem(indexOf(letter));
         for (int stroke = 0; stroke < std::ssize(item.handOvers); ++stroke) {
-            forget();
             traceStroke(letter, stroke);
             wait(1.2);
             const Rect pencil = find(numbered("Trace_Icon_%d_1.png", indexOf(letter))).box;
-            const Vec2 point = pencil.centre() - Vec2(0, 33),
-                       start = item.markers[item.handOvers.rbegin()[stroke].last];
+            const bool upsideDown = letter == 'M' && stroke == 1;
+            const Vec2 point = pencil.centre() + Vec2(0, upsideDown ? 33 : -33);
+            const Vec2 start = item.markers[item.handOvers.rbegin()[stroke].last];
             EXPECT_LT(glm::distance(point, board()(start)), 8) << letter << stroke;
         }
     }
