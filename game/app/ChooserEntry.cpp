@@ -16,6 +16,7 @@ void openChooserEntry(int entry) {
     case 7: openLaptopBoard(5); break;
     case 18: openLaptopBoard(3); break;
     case 16: SceneManager::OnAnimal_Sound_Learn(); break;
+    case 19: Tool_Index = NEXT = 1, SceneManager::OnLearn_Part2_Trace(); break;
     default: break;
     }
 }

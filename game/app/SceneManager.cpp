@@ -6,6 +6,8 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/tracing/Learn_Part2_Trace.h"
+#include "game/tracing/Shape_Tracing.h"
 #include "game/tracing/Number_Tracing.h"
 #include "game/tracing_21_100/Number_Trace_21_100.h"
 #include "game/laptop/Number_11_To_100.h"
@@ -50,6 +52,8 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnLearn_Part2_Trace() { open<Learn_Part2_Trace>(); }
+void SceneManager::OnShape_Tracing() { open<Shape_Tracing>(); }
 void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
 void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
 void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }

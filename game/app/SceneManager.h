@@ -21,6 +21,8 @@ public:
     static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnLearn_Part2_Trace();
+    static void OnShape_Tracing();
     static void OnNumber_Tracing();
     static void OnNumber_Trace_21_100();
     static void OnNumber_11_To_100();

@@ -13,6 +13,8 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Learn_Part2_Trace", SceneManager::OnLearn_Part2_Trace},
+        {"Shape_Tracing", SceneManager::OnShape_Tracing},
         {"Number_Tracing", SceneManager::OnNumber_Tracing},
         {"Number_Trace_21_100", SceneManager::OnNumber_Trace_21_100},
         {"Number_11_To_100", SceneManager::OnNumber_11_To_100},

@@ -42,16 +42,10 @@ protected:
         return pictures;
     }
 
-    /// The box round the pixels of that colour within an area.
-    Rect inkBox(Rect area, engine::Color colour) {
-        Vec2 low = area.origin + area.size, high = area.origin;
-        for (float y = area.bottom(); y < area.top(); ++y)
-            for (float x = area.left(); x < area.right(); x += 3)
-                if (this->colorAt({x, y}) == colour) {
-                    low = {std::min(low.x, x), std::min(low.y, y)};
-                    high = {std::max(high.x, x), std::max(high.y, y)};
-                }
-        return {low, high - low};
+    /// The height of the first pixel of that colour, going up from a point.
+    float footOf(engine::Color colour, Vec2 from) {
+        while (from.y < display().top() && this->colorAt(from) != colour) ++from.y;
+        return from.y;
     }
 };
 
@@ -184,15 +178,17 @@ TEST_F(PlayAreaBoard, AWrongLetterShowsInTheBlankThatIsDue) {
 TEST_F(PlayAreaBoard, ATypedLetterStandsOnItsBlankAndOnTheBaseline) {
     constexpr engine::Color WordInk{30, 1, 160};
     openBoard(Words);
-    type("x");
+    type("z");
     wait(0.4);
     const std::vector<Seen> nodes = tree();
     const Rect word = std::ranges::find(nodes, "He_d", &Seen::text)->box;
-    const Rect letter = inkBox(word, {255, 0, 0});
-    const Rect capital = inkBox({word.origin, {40, word.size.y}}, WordInk);
-    const Rect blank = inkBox({word.origin, {word.size.x, capital.bottom() - word.bottom() - 4}}, WordInk);
-    EXPECT_NEAR(letter.bottom(), capital.bottom(), 2);
-    EXPECT_NEAR(letter.centre().x, blank.centre().x, 4);
+    const float letterX = std::ranges::find(nodes, "z", &Seen::text)->centre().x;
+    const float baseline = footOf(WordInk, word.origin + Vec2(13, 15)); // Under the stem of the H.
+    EXPECT_NEAR(footOf({255, 0, 0}, {letterX, baseline - 10}), baseline, 2);
+
+    const float underscore = footOf(WordInk, {letterX, word.bottom()}) + 2;
+    for (const float offset : {-32.0f, -20.0f, 20.0f, 32.0f})
+        EXPECT_EQ(colorAt({letterX + offset, underscore}) == WordInk, std::abs(offset) < 25) << offset;
 }
 
 TEST_P(PlayAreaAtEverySize, TwelveRoundsAskForEveryNumberOnce) {
