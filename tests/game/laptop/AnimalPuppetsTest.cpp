@@ -9,7 +9,7 @@ namespace {
 using namespace game;
 using AnimalPuppetArt = ScreenTest;
 
-constexpr Vec2 Sheet{560, 420};
+constexpr Vec2 Sheet{520, 380};
 constexpr int Ground = 30;
 
 Ref<Sprite> holderOf(Node& scene, const Rig& rig, int opacity, float scale = 1) {
