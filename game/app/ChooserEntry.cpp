@@ -17,6 +17,8 @@ void openChooserEntry(int entry) {
     case 18: openLaptopBoard(3); break;
     case 16: SceneManager::OnAnimal_Sound_Learn(); break;
     case 19: Tool_Index = NEXT = 1, SceneManager::OnLearn_Part2_Trace(); break;
+    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
+    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
     default: break;
     }
 }

@@ -15,6 +15,9 @@
 #include "game/laptop/PlayAreaBalloon.h"
 #include "game/laptop/Vehicle_Screen.h"
 #include "game/laptop/Animal_Sound_Learn.h"
+#include "game/music/Music_Intrument.h"
+#include "game/music/Music_Intrument_LevelScreen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 
 #include <jni.h>
 
@@ -60,5 +63,8 @@ void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
 void SceneManager::OnPlayArea() { open<PlayArea>(); }
 void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
 void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
+void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
+void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
+void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
 
 } // namespace game

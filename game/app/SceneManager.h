@@ -29,6 +29,9 @@ public:
     static void OnPlayArea();
     static void OnPlayAreaBalloon();
     static void OnVehicle_Screen();
+    static void OnMusic_Intrument();
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -21,6 +21,9 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"PlayArea", SceneManager::OnPlayArea},
         {"PlayAreaBalloon", SceneManager::OnPlayAreaBalloon},
         {"Vehicle_Screen", SceneManager::OnVehicle_Screen},
+        {"Music_Intrument", SceneManager::OnMusic_Intrument},
+        {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
+        {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},
     };
     return screens;
 }
