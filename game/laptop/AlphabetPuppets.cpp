@@ -21,7 +21,14 @@ AlphabetPuppet catPuppet() {
 
 AlphabetPuppet dogPuppet() { return puppet(Dog, 0.8f, dogLoops(sayNothing())); }
 
-AlphabetPuppet elephantPuppet() { return puppet(Elephant, 0.6f, elephantLoops(sayNothing())); }
+AlphabetPuppet elephantPuppet() {
+    AlphabetPuppet elephant = puppet(Elephant, 0.6f, elephantLoops(sayNothing()));
+
+    // It steps aside, to keep its tail clear of its long word.
+    for (PuppetPart& part : elephant.parts)
+        if (part.parent == PuppetPart::Holder) part.pose.at += Vec2{-75, -25};
+    return elephant;
+}
 
 AlphabetPuppet lionPuppet() {
     AlphabetPuppet lion = puppet(Lion, 1, lionLoops(sayNothing()));

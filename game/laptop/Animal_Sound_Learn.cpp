@@ -12,11 +12,13 @@ namespace {
 constexpr int AnimalCount = std::tuple_size_v<decltype(AnimalPuppets)>;
 
 /// In the laptop's picture.
+// clang-format off
 constexpr std::array<Vec2, AnimalCount> KeyPlaces{{
     {199, 239}, {292, 239}, {385, 239}, {478, 239}, {571, 239}, {664, 239},
     {174, 173}, {274, 173}, {374, 173}, {474, 173}, {574, 173}, {674, 173},
     {275, 108}, {375, 108}, {475, 108}, {575, 108},
 }};
+// clang-format on
 
 struct Kick {
     std::string_view leg;
@@ -53,10 +55,7 @@ void Animal_Sound_Learn::TouchOnSprite() {
         Call_Animal_Tap(CurrentAnimal);
 
     // No two keys overlap.
-    if (const auto key = keyAt(TouchPoint)) {
-        Call_Animal_Animation(*key + 1);
-        Keys[*key]->press();
-    }
+    if (const auto key = pressTouchedKey()) Call_Animal_Animation(*key + 1);
 }
 
 void Animal_Sound_Learn::onTouchEnded(const Touch& touch) { releaseKeyAt(touch.at); }
