@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 ElephantKey{568, 245};
 
 void openAlphabet(Playtest& game) {
+    showChooser(game);
     game::Level_Index = 1;
     game.open("PlayArea");
     game.draw();

@@ -24,19 +24,23 @@ Bitmap photoOf(const Node& node) {
     return canvas.pixels();
 }
 
+/// A canvas's rows follow each other without a gap.
+std::span<Rgba> pixelsOf(const Bitmap& photo) { return {photo.first.get(), std::size_t(photo.width * photo.height)}; }
+
 bool solid(const Rgba& pixel) { return pixel.a > 128; }
 
 /// How many separate patches are drawn, leaving out specks such as the end of a whisker.
-int piecesIn(Bitmap photo) {
+int piecesIn(const Bitmap& photo) {
+    std::vector pixels(pixelsOf(photo).begin(), pixelsOf(photo).end());
     int pieces = 0;
-    for (int start = 0; start < std::ssize(photo.pixels); ++start) {
-        if (!solid(photo.pixels[start])) continue;
+    for (int start = 0; start < std::ssize(pixels); ++start) {
+        if (!solid(pixels[start])) continue;
         int area = 0;
         for (std::vector open{start}; !open.empty();) {
             const int at = open.back();
             open.pop_back();
-            if (at < 0 || at >= std::ssize(photo.pixels) || !solid(photo.pixels[at])) continue;
-            photo.pixels[at].a = 0;
+            if (at < 0 || at >= std::ssize(pixels) || !solid(pixels[at])) continue;
+            pixels[at].a = 0;
             ++area;
             open.insert(open.end(), {at - 1, at + 1, at - photo.width, at + photo.width});
         }
@@ -55,8 +59,8 @@ TEST_F(AnimalPuppetArt, ThePartsOfEachRigMakeItsWholePicture) {
         const Bitmap whole = photoOf(*holderOf(scene, animal.rig, 255));
 
         int astray = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
-            astray += std::abs(whole.pixels[i].a - assembled.pixels[i].a) > 160;
+        for (std::size_t i = 0; i < pixelsOf(whole).size(); ++i)
+            astray += std::abs(pixelsOf(whole)[i].a - pixelsOf(assembled)[i].a) > 160;
         EXPECT_LT(astray, 20) << animal.rig.whole();
     }
 }
@@ -74,11 +78,12 @@ TEST_F(AnimalPuppetArt, EachAnimalStaysInOnePieceAndOnTheLaptopsScreen) {
             const Bitmap photo = photoOf(*holder);
             ASSERT_EQ(piecesIn(photo), 1);
 
+            const std::span pixels = pixelsOf(photo);
             const auto heightOf = [&](auto pixel) {
-                return animal.holderY + Sheet.y - Ground - (&*pixel - photo.pixels.data()) / photo.width;
+                return animal.holderY + Sheet.y - Ground - (&*pixel - pixels.data()) / photo.width;
             };
-            ASSERT_LE(heightOf(std::find_if(photo.pixels.begin(), photo.pixels.end(), solid)), ScreenTop);
-            ASSERT_GE(heightOf(std::find_if(photo.pixels.rbegin(), photo.pixels.rend(), solid)), ScreenBottom);
+            ASSERT_LE(heightOf(std::find_if(pixels.begin(), pixels.end(), solid)), ScreenTop);
+            ASSERT_GE(heightOf(std::find_if(pixels.rbegin(), pixels.rend(), solid)), ScreenBottom);
         }
     }
 }

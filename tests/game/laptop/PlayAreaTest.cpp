@@ -111,6 +111,8 @@ TEST_F(PlayAreaBoard, AKeyStaysDownUntilATouchEndsOnIt) {
 }
 
 TEST_F(PlayAreaBoard, HomeClicksExceptOnTheAlphabetAndAnUnknownModeIsBare) {
+    open("ChooseBunch");
+    wait(7); // Until its intro is silent.
     for (const int mode : {Alphabet, Words, Counting, -7}) {
         SCOPED_TRACE(mode);
         openBoard(mode);
