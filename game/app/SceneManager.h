@@ -18,6 +18,7 @@ public:
     static void replaceWithTitle();
 
     // Each of these opens a fresh screen on top of the stack.
+    static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
     static void OnCnt_ChooseBunch();
@@ -26,6 +27,14 @@ public:
     static void OnColoring_Fruit();
     static void OnFish_Catch();
     static void OnPuzzleScene();
+    static void OnLearn_Part2_Trace();
+    static void OnShape_Tracing();
+    static void OnNumber_Tracing();
+    static void OnNumber_Trace_21_100();
+    static void OnNumber_11_To_100();
+    static void OnPlayArea();
+    static void OnPlayAreaBalloon();
+    static void OnVehicle_Screen();
     static void OnMusic_Intrument();
     static void OnMusic_Intrument_LevelScreen();
     static void OnTwinckle_LittleStar();

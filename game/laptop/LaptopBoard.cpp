@@ -19,6 +19,12 @@ std::optional<int> LaptopBoard::keyAt(Vec2 point) const {
     return std::nullopt;
 }
 
+std::optional<int> LaptopBoard::pressTouchedKey() {
+    const auto key = keyAt(TouchPoint);
+    if (key) Keys[*key]->press();
+    return key;
+}
+
 void LaptopBoard::releaseKeyAt(Vec2 point) {
     if (const auto key = keyAt(point)) Keys[*key]->release();
 }

@@ -12,6 +12,9 @@ class LaptopBoard : public SceneLayer {
 protected:
     static constexpr int OnTop = 1000;
 
+    /// The screens with wide keys set `Level_Index` to this, and their keys answer only while it stays so.
+    static constexpr int WideKeysLevel = 2;
+
     /// Adds the room, the laptop with that picture, and the home button.
     void addFurniture(const std::string& frame, int homeZ = OnTop);
 
@@ -20,6 +23,9 @@ protected:
 
     /// The index of the first visible key at a window point. Keys may hang on the layer or on the frame.
     std::optional<int> keyAt(Vec2 point) const;
+
+    /// Presses the key at the `TouchPoint`, if there is one, and gives its index.
+    std::optional<int> pressTouchedKey();
 
     /// Lets up the key at that point, and no other.
     void releaseKeyAt(Vec2 point);

@@ -66,7 +66,7 @@ void PuzzleScene::addCounters() {
 
 Vec2 PuzzleScene::boardPlace(Vec2 design) const {
     const bool lifted = isTabletSide(WindowSize.x) || isTabletSide(WindowSize.y);
-    return centred(design + Vec2(0, lifted ? LayoutLift : 0));
+    return centred(design) + liftedBy(lifted ? LayoutLift * MinScale : 0);
 }
 
 void PuzzleScene::CallNextLevel() {

@@ -106,6 +106,13 @@ TEST_P(SwapPuzzleAtEverySize, TenDifferentPicturesAreSolvedByTouch) {
     EXPECT_EQ(stack(), Names{"ChooseBunch"});
 }
 
+TEST(SwapPuzzleOnALaptop, IsNotLiftedOutOfTheWindow) {
+    Playtest game({.size = {1366, 768}});
+    game.open("PuzzleScene");
+    for (const Seen& node : game.tree())
+        EXPECT_TRUE(node.picture.find("_Part_") == std::string::npos || node.box.top() <= 768) << node.picture;
+}
+
 TEST_F(SwapPuzzle, TheClockRunsOutAndRestartReplaysThePicture) {
     begin();
     const std::string picture = stem();
