@@ -6,6 +6,10 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/matching/Shape_Screen.h"
+#include "game/matching/Sort_By_Color.h"
+#include "game/matching/Sorted_By_Size.h"
+#include "game/matching/Tapping_Object.h"
 
 #include <jni.h>
 
@@ -42,5 +46,9 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
+void SceneManager::OnSorted_By_Size() { open<Sorted_By_Size>(); }
+void SceneManager::OnSort_By_Color() { open<Sort_By_Color>(); }
+void SceneManager::OnShape_Screen() { open<Shape_Screen>(); }
 
 } // namespace game

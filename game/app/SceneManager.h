@@ -20,6 +20,10 @@ public:
     // Each of these opens a fresh screen on top of the stack.
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnTapping_Object();
+    static void OnSorted_By_Size();
+    static void OnSort_By_Color();
+    static void OnShape_Screen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -12,6 +12,10 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Tapping_Object", SceneManager::OnTapping_Object},
+        {"Sorted_By_Size", SceneManager::OnSorted_By_Size},
+        {"Sort_By_Color", SceneManager::OnSort_By_Color},
+        {"Shape_Screen", SceneManager::OnShape_Screen},
     };
     return screens;
 }
