@@ -1,5 +1,6 @@
 // The native methods of HostActivity. Apart from loading and the surface attributes, all run on its GL thread.
 
+#include "engine/Log.h"
 #include "engine/desktop/SdlSpeaker.h"
 #include "engine/desktop/Window.h"
 #include "game/app/AppLifecycle.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 using namespace engine;
 
@@ -24,6 +26,7 @@ struct Desktop {
     Window window;
     std::unique_ptr<Speaker> speaker;
     Stage stage;
+    bool hasShownAFrame = false;
 };
 
 // Not a smart pointer: when a signal ends the process, static destructors run beside the GL thread.
@@ -91,6 +94,7 @@ JNIEXPORT jboolean JNICALL Java_playroom_HostActivity_nativeFrame(JNIEnv*, jclas
     if (stage().loopRunning()) {
         stage().draw();
         desktop->window.present();
+        if (!std::exchange(desktop->hasShownAFrame, true)) logDebug("host", "first frame");
     }
     return JNI_TRUE;
 }

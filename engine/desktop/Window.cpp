@@ -31,10 +31,13 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.samples);
 }
 
-/// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
+void chooseVideoDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    }
 }
 
 } // namespace
@@ -106,11 +109,10 @@ Window::Window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseVideoDriver(options.offscreen);
 
     native = std::make_unique<Native>();
-    if (!native->video) fail("cannot open the display");
-    if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+    if (!native->video) fail("there is no display to open a window on");
 
     requestSurface(options.surface);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

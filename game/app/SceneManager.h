@@ -18,12 +18,30 @@ public:
     static void replaceWithTitle();
 
     // Each of these opens a fresh screen on top of the stack.
+    static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
     static void OnTapping_Object();
     static void OnSorted_By_Size();
     static void OnSort_By_Color();
     static void OnShape_Screen();
+    static void OnCnt_ChooseBunch();
+    static void OnJointPicture();
+    static void OnPuzzle_4_6_Screen();
+    static void OnColoring_Fruit();
+    static void OnFish_Catch();
+    static void OnPuzzleScene();
+    static void OnLearn_Part2_Trace();
+    static void OnShape_Tracing();
+    static void OnNumber_Tracing();
+    static void OnNumber_Trace_21_100();
+    static void OnNumber_11_To_100();
+    static void OnPlayArea();
+    static void OnPlayAreaBalloon();
+    static void OnVehicle_Screen();
+    static void OnMusic_Intrument();
+    static void OnMusic_Intrument_LevelScreen();
+    static void OnVehiclePuzzleScreen();
 };
 
 /// The host's answer to "GoBack": returns to the chooser as it was left. Call it on the GL thread.

@@ -1,0 +1,67 @@
+#include "tests/support/ScreenTest.h"
+
+#include "engine/Stage.h"
+
+namespace playtest {
+namespace {
+
+class Chooser : public ScreenTest {
+protected:
+    Chooser() {
+        tapOn("BT_play.png");
+        forget();
+    }
+
+    float firstIconX() const { return find("LevelScreen_1.png").centre().x; }
+    void tapDot(int page) { tap({503 + 65 * (page - 1), 73}); }
+};
+
+TEST_F(Chooser, IconsPopInAndCannotBeOpenedUntilTheIntroTurnsBack) {
+    EXPECT_EQ(find("LevelScreen_8.png").box.size.x, 0);
+    wait(3.3);
+    tap({660, 315});
+    EXPECT_FALSE(heard("MenuOpen.mp3"));
+    EXPECT_LT(firstIconX(), -800);
+
+    wait(3.4);
+    EXPECT_EQ(timesHeard("button_general.mp3"), 10) << "and one in the first frame";
+    EXPECT_FLOAT_EQ(firstIconX(), 242);
+    EXPECT_EQ(find("LevelScreen_20.png").box.size, Vec2(180, 180));
+}
+
+TEST_F(Chooser, TheDotOfTheChosenPageRestsUntilAnIconIsTouched) {
+    wait(7);
+    forget();
+    tapDot(3);
+    EXPECT_FLOAT_EQ(firstIconX(), 242 - 1190);
+    tapDot(2);
+    tapDot(2);
+    EXPECT_EQ(sounds().size(), 2);
+    EXPECT_FLOAT_EQ(find("LevelScreen_green_dot.png").centre().x, 568);
+
+    drag({{440, 400}, {700, 400}});
+    EXPECT_EQ(stack(), Names{"ChooseBunch"}) << "a drag opens nothing";
+    tapDot(2);
+    wait(1);
+    EXPECT_FLOAT_EQ(firstIconX(), 242 - 800);
+}
+
+TEST_F(Chooser, HomeAndBackBothLeadToTheTitleButOnlyHomeClicks) {
+    tapOn("Level_Screennext_button.png");
+    EXPECT_EQ(stack(), Names{"MainMenu"});
+    tapOn("BT_play.png");
+    back();
+    EXPECT_EQ(stack(), Names{"MainMenu"});
+    EXPECT_EQ(timesHeard("10 - tools selcet.mp3"), 1);
+}
+
+TEST_F(Chooser, OnceTheIntroHasBeenSeenTheIconsAreReadyAtOnce) {
+    back();
+    engine::stage().settings.setInt("LoadScrollView", 1);
+    tapOn("BT_play.png");
+    tapOn("LevelScreen_2.png");
+    EXPECT_TRUE(heard("MenuOpen.mp3"));
+}
+
+} // namespace
+} // namespace playtest
