@@ -12,6 +12,10 @@ static void openLaptopBoard(int mode) {
 
 void openChooserEntry(int entry) {
     switch (entry) {
+    case 2: SceneManager::OnShape_Screen(); break;
+    case 3: SceneManager::OnSort_By_Color(); break;
+    case 5: SceneManager::OnSorted_By_Size(); break;
+    case 17: SceneManager::OnTapping_Object(); break;
     case 15: SceneManager::OnCnt_ChooseBunch(); break;
     case 20: SceneManager::OnJointPicture(); break;
     case 8: SceneManager::OnColoring_Fruit(); break;

@@ -6,6 +6,10 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/matching/Shape_Screen.h"
+#include "game/matching/Sort_By_Color.h"
+#include "game/matching/Sorted_By_Size.h"
+#include "game/matching/Tapping_Object.h"
 #include "game/laptop/Animal_Sound_Learn.h"
 #include "game/laptop/Number_11_To_100.h"
 #include "game/laptop/PlayArea.h"
@@ -65,6 +69,10 @@ void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
+void SceneManager::OnSorted_By_Size() { open<Sorted_By_Size>(); }
+void SceneManager::OnSort_By_Color() { open<Sort_By_Color>(); }
+void SceneManager::OnShape_Screen() { open<Shape_Screen>(); }
 void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
 void SceneManager::OnJointPicture() { open<JointPicture>(); }
 void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }

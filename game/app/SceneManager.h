@@ -21,6 +21,10 @@ public:
     static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();
+    static void OnTapping_Object();
+    static void OnSorted_By_Size();
+    static void OnSort_By_Color();
+    static void OnShape_Screen();
     static void OnCnt_ChooseBunch();
     static void OnJointPicture();
     static void OnPuzzle_4_6_Screen();
