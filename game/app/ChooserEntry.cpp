@@ -9,6 +9,8 @@ void openChooserEntry(int entry) {
     switch (entry) {
     case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
     case 9: SceneManager::OnVehiclePuzzleScreen(); break;
+    case 6: SceneManager::OnAnimal_Shape(); break;
+    case 10: SceneManager::OnHexa_Level_Screen(); break;
     default: break;
     }
 }

@@ -10,6 +10,10 @@ namespace playtest {
 const std::map<std::string, void (*)()>& screensByName() {
     static const std::map<std::string, void (*)()> screens{
         {"ChooseBunch", SceneManager::OnChooseBunch},
+        {"Animal_Shape", SceneManager::OnAnimal_Shape},
+        {"Hexa_Level_Screen", SceneManager::OnHexa_Level_Screen},
+        {"Hexa_Scareen_1", SceneManager::OnHexa_Scareen_1},
+        {"Puzzle_16_Block", SceneManager::OnPuzzle_16_Block},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
         {"Music_Intrument", SceneManager::OnMusic_Intrument},
