@@ -6,6 +6,14 @@
 
 namespace playtest {
 
+void showChooser(Playtest& game) {
+    game.open("ChooseBunch");
+    for (int step = 0; step < 7 * 20; ++step) {
+        game.wait(0.05);
+        game.draw();
+    }
+}
+
 double residentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;

@@ -9,6 +9,10 @@
 
 namespace playtest {
 
+/// Plays and draws the chooser's intro, which a child sees before any activity. Software GL compiles most of its
+/// shaders during it.
+void showChooser(Playtest& game);
+
 /// What the process holds in memory, in megabytes.
 double residentMegabytes();
 

@@ -19,13 +19,6 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// As a child finds the game before any activity.
-void showChooser(Playtest& game) {
-    game.open("ChooseBunch");
-    game.wait(7);
-    game.draw();
-}
-
 /// The time from the chooser to a screen's first frame, and its median frame over the next five seconds.
 void Screen(benchmark::State& state, const Visit& visit) {
     Playtest game;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -137,7 +138,8 @@ GlGraphics::Program GlGraphics::link(const char* fragmentSource) {
 void GlGraphics::finish() { glFinish(); }
 
 std::unique_ptr<Texture> GlGraphics::upload(const Bitmap& bitmap) {
-    return std::make_unique<GlTexture>(bitmap.width, bitmap.height, bitmap.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride);
+    return std::make_unique<GlTexture>(bitmap.width, bitmap.height, bitmap.first.get());
 }
 
 std::unique_ptr<Texture> GlGraphics::createTarget(int width, int height) {
@@ -153,9 +155,9 @@ std::unique_ptr<Texture> GlGraphics::createTarget(int width, int height) {
 }
 
 Bitmap GlGraphics::read(Texture& target) {
-    Bitmap bitmap(own(target).width, own(target).height);
+    Bitmap bitmap = Bitmap::blank(own(target).width, own(target).height);
     glBindFramebuffer(GL_FRAMEBUFFER, own(target).framebuffer);
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.first.get());
     return bitmap;
 }
 

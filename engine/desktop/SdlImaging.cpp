@@ -21,22 +21,30 @@ Pointer checked(Pointer result) {
     return result;
 }
 
-Surface viewOf(Bitmap& bitmap) {
-    return Surface(checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
-                                                              bitmap.width * 4, SDL_PIXELFORMAT_RGBA32)));
+/// Works in place where it can: fresh memory costs more than decoding does.
+Bitmap toBitmap(Surface surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
+    const std::shared_ptr<SDL_Surface> owner = std::move(surface);
+    Bitmap bitmap{owner->w, owner->h, owner->pitch / 4, {owner, static_cast<Rgba*>(owner->pixels)}};
+    for (int y = 0; y < bitmap.height; ++y)
+        for (Rgba& pixel : bitmap.row(y))
+            if (pixel.a < 255 && pixel != Rgba{}) pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
+    return bitmap;
 }
 
-Bitmap toBitmap(const Surface& surface) {
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(surface.get(), nullptr, viewOf(bitmap).get(), nullptr) != 0) throw FileError(SDL_GetError());
-    for (Rgba& pixel : bitmap.pixels) {
-        if (pixel.a == 0)
-            pixel = {};
-        else if (pixel.a < 255)
-            pixel = premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
-    }
-    return bitmap;
+Surface toSurface(const Bitmap& bitmap) {
+    const auto straight = [](Rgba pixel) {
+        const auto full = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(pixel.a, 1), 255));
+        };
+        return Rgba{full(pixel.r), full(pixel.g), full(pixel.b), pixel.a};
+    };
+    Surface surface(
+        checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32)));
+    for (int y = 0; y < bitmap.height; ++y)
+        std::ranges::transform(bitmap.row(y), static_cast<Rgba*>(surface->pixels) + y * surface->pitch / 4, straight);
+    return surface;
 }
 
 class SdlImaging final : public Imaging {
@@ -50,14 +58,11 @@ public:
     Bitmap decode(const std::string& path) override { return toBitmap(Surface(checked(IMG_Load(path.c_str())))); }
 
     void writePng(const Bitmap& bitmap, const std::string& path) override {
-        Bitmap straight = bitmap;
-        for (Rgba& pixel : straight.pixels)
-            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-                if (pixel.a != 0) *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+        const Surface surface = toSurface(bitmap);
 
         // Closed by hand, because a full disk may show only then.
         SDL_RWops* file = checked(SDL_RWFromFile(path.c_str(), "wb"));
-        const bool written = IMG_SavePNG_RW(viewOf(straight).get(), file, 0) == 0;
+        const bool written = IMG_SavePNG_RW(surface.get(), file, 0) == 0;
         if (SDL_RWclose(file) != 0 || !written) throw FileError(SDL_GetError());
     }
 
@@ -71,8 +76,8 @@ public:
 
     Bitmap typeset(const std::string& fontPath, int size, const std::string& line) override {
         // A line of no width is no fault of the font's.
-        const Surface text(TTF_RenderUTF8_Blended(open(fontPath, size), line.c_str(), {255, 255, 255, 255}));
-        return text ? toBitmap(text) : Bitmap();
+        Surface text(TTF_RenderUTF8_Blended(open(fontPath, size), line.c_str(), {255, 255, 255, 255}));
+        return text ? toBitmap(std::move(text)) : Bitmap();
     }
 
 private:

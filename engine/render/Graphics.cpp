@@ -1,13 +1,10 @@
 #include "engine/render/Graphics.h"
 
-#include <algorithm>
-
 namespace engine {
 
-Rgba premultiplied(Color color, int opacity) {
-    const int alpha = std::clamp(opacity, 0, 255);
-    const auto weighted = [alpha](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
-    return {weighted(color.r), weighted(color.g), weighted(color.b), weighted(255)};
+Bitmap Bitmap::blank(int width, int height) {
+    const auto pixels = std::make_shared<Rgba[]>(static_cast<std::size_t>(width) * height);
+    return {width, height, width, {pixels, pixels.get()}};
 }
 
 } // namespace engine

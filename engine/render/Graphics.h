@@ -2,11 +2,11 @@
 
 #include "engine/Geometry.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -21,18 +21,28 @@ struct Rgba {
 };
 
 /// `opacity` is 0 to 255.
-Rgba premultiplied(Color color, int opacity);
+constexpr Rgba premultiplied(Color color, int opacity) {
+    const int alpha = std::clamp(opacity, 0, 255);
+    const auto weighted = [alpha](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+    return {weighted(color.r), weighted(color.g), weighted(color.b), weighted(255)};
+}
 
-/// Pixels in memory, top row first.
+/// Pixels in memory, top row first. Copies and parts of a bitmap share its pixels.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Rgba> pixels;
+    int stride = 0; ///< Pixels from the start of one row to the start of the next.
+    std::shared_ptr<Rgba> first;
 
-    Bitmap() = default;
-    Bitmap(int across, int down) : width(across), height(down), pixels(static_cast<std::size_t>(across) * down) {}
-    Rgba& at(int x, int row) { return pixels[static_cast<std::size_t>(row) * width + x]; }
-    const Rgba& at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+    static Bitmap blank(int width, int height);
+
+    std::span<Rgba> row(int y) const {
+        return {first.get() + std::ptrdiff_t{y} * stride, static_cast<std::size_t>(width)};
+    }
+    Rgba& at(int x, int y) const { return row(y)[x]; }
+    Bitmap part(int left, int top, int across, int down) const {
+        return {across, down, stride, {first, &at(left, top)}};
+    }
 };
 
 /// Pixels on the graphics device.

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 

@@ -16,7 +16,7 @@ std::optional<Region> inkOf(const Bitmap& bitmap) {
     const auto inked = [](Rgba pixel) { return pixel.a != 0; };
     Region ink{bitmap.width, bitmap.height, 0, 0};
     for (int row = 0; row < bitmap.height; ++row) {
-        const std::span line(&bitmap.at(0, row), bitmap.width);
+        const std::span<Rgba> line = bitmap.row(row);
         const auto first = std::find_if(line.begin(), line.end(), inked);
         if (first == line.end()) continue;
         const auto end = std::find_if(line.rbegin(), line.rend(), inked).base();
@@ -28,11 +28,10 @@ std::optional<Region> inkOf(const Bitmap& bitmap) {
                   std::min(ink.bottom + Rim, bitmap.height)};
 }
 
-Bitmap cropped(const Bitmap& bitmap, const Region& region) {
-    Bitmap part(region.right - region.left, region.bottom - region.top);
-    for (int row = 0; row < part.height; ++row)
-        std::copy_n(&bitmap.at(region.left, region.top + row), part.width, &part.at(0, row));
-    return part;
+bool isOpaque(const Bitmap& bitmap) {
+    for (int row = 0; row < bitmap.height; ++row)
+        if (std::ranges::any_of(bitmap.row(row), [](Rgba pixel) { return pixel.a < 255; })) return false;
+    return true;
 }
 
 } // namespace
@@ -42,10 +41,10 @@ Picture Picture::from(Graphics& graphics, const Bitmap& bitmap, float density) {
     const std::optional<Region> ink = inkOf(bitmap);
     if (!ink) return picture;
 
-    picture.ink = {Vec2(ink->left, bitmap.height - ink->bottom) / density,
-                   Vec2(ink->right - ink->left, ink->bottom - ink->top) / density};
-    picture.opaque = std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
-    picture.texture = picture.opaque ? graphics.upload(bitmap) : graphics.upload(cropped(bitmap, *ink));
+    const Bitmap inked = bitmap.part(ink->left, ink->top, ink->right - ink->left, ink->bottom - ink->top);
+    picture.ink = {Vec2(ink->left, bitmap.height - ink->bottom) / density, Vec2(inked.width, inked.height) / density};
+    picture.opaque = isOpaque(inked);
+    picture.texture = graphics.upload(inked);
     return picture;
 }
 

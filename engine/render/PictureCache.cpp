@@ -8,7 +8,7 @@ namespace {
 Bitmap discBitmap() {
     constexpr int Diameter = 64;
     constexpr float Radius = Diameter / 2.0f;
-    Bitmap bitmap(Diameter, Diameter);
+    Bitmap bitmap = Bitmap::blank(Diameter, Diameter);
     for (int row = 0; row < Diameter; ++row)
         for (int x = 0; x < Diameter; ++x) {
             const float inside = Radius - glm::length(Vec2(x, row) + 0.5f - Radius);

@@ -11,6 +11,9 @@ public:
 
     int draw();        ///< 0 to n - 1.
     int drawFromOne(); ///< 1 to n.
+
+    /// Counts a value of 1 to n, chosen some other way, as drawn.
+    void rememberFromOne(int value) { drawn.push_back(value % valueCount); }
     void clear() { drawn.clear(); }
 
 private:

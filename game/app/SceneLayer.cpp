@@ -24,8 +24,10 @@ Vec2 SceneLayer::centred(Vec2 design, float column) const {
     return design * MinScale + Vec2((DesignScale.x - MinScale) * column, 0);
 }
 
+Vec2 SceneLayer::liftedBy(float pixels) const { return {0, std::min(pixels, WindowSize.y - DesignSize.y * MinScale)}; }
+
 Vec2 SceneLayer::fishingPlace(Vec2 design) const {
-    return centred(design, 610) + Vec2(0, isOneOf(WindowSize.x, {768, 1024, 1536, 2048}) ? 150 : 0);
+    return centred(design, 610) + liftedBy(isOneOf(WindowSize.x, {768, 1024, 1536, 2048}) ? 150 : 0);
 }
 
 Vec2 SceneLayer::countingChooserPlace(Vec2 design) const {

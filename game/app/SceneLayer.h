@@ -29,6 +29,10 @@ public:
     /// until `column` is where stretching would put it.
     Vec2 centred(Vec2 design, float column = DesignSize.x / 2) const;
 
+    /// A lift in window pixels, but no more than there is room for above the centred design. Tablets are told by their
+    /// sides, and a laptop of 1366 x 768 has such a side without a tablet's height.
+    Vec2 liftedBy(float pixels) const;
+
     /// Centred on the fishing tub, and lifted on the tablets.
     Vec2 fishingPlace(Vec2 design) const;
 

@@ -6,6 +6,15 @@
 #include "game/app/LoadingScreen.h"
 #include "game/app/MainMenu.h"
 #include "game/app/Progress.h"
+#include "game/laptop/Animal_Sound_Learn.h"
+#include "game/laptop/Number_11_To_100.h"
+#include "game/laptop/PlayArea.h"
+#include "game/laptop/PlayAreaBalloon.h"
+#include "game/laptop/Vehicle_Screen.h"
+#include "game/matching/Cnt_ChooseBunch.h"
+#include "game/matching/JointPicture.h"
+#include "game/matching/Puzzle_4_6_Screen.h"
+#include "game/matching/VehiclePuzzleScreen.h"
 #include "game/music/Music_Intrument.h"
 #include "game/music/Music_Intrument_LevelScreen.h"
 #include "game/matching/VehiclePuzzleScreen.h"
@@ -13,6 +22,13 @@
 #include "game/puzzles/Hexa_Level_Screen.h"
 #include "game/puzzles/Hexa_Scareen_1.h"
 #include "game/puzzles/Puzzle_16_Block.h"
+#include "game/puzzles/Coloring_Fruit.h"
+#include "game/puzzles/Fish_Catch.h"
+#include "game/puzzles/PuzzleScene.h"
+#include "game/tracing/Learn_Part2_Trace.h"
+#include "game/tracing/Number_Tracing.h"
+#include "game/tracing/Shape_Tracing.h"
+#include "game/tracing_21_100/Number_Trace_21_100.h"
 
 #include <jni.h>
 
@@ -51,8 +67,23 @@ void SceneManager::OnAnimal_Shape() { open<Animal_Shape>(); }
 void SceneManager::OnHexa_Level_Screen() { open<Hexa_Level_Screen>(); }
 void SceneManager::OnHexa_Scareen_1() { open<Hexa_Scareen_1>(); }
 void SceneManager::OnPuzzle_16_Block() { open<Puzzle_16_Block>(); }
+void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
+void SceneManager::OnJointPicture() { open<JointPicture>(); }
+void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
+void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
+void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
+void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
+void SceneManager::OnLearn_Part2_Trace() { open<Learn_Part2_Trace>(); }
+void SceneManager::OnShape_Tracing() { open<Shape_Tracing>(); }
+void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
+void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
+void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
+void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
+void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
 void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }

@@ -49,6 +49,9 @@ protected:
     /// Puts the item where it was when it was picked, at the size that it had.
     void putBack(int item);
 
+    /// Ends the drag, if there is one, as a miss.
+    void abandonDrag() { letGo(false); }
+
     /// Where the item was picked, in its parent's space.
     Vec2 recordedPlace() const { return pickedAt; }
 

@@ -12,7 +12,7 @@ namespace engine {
 EngineTest::EngineTest() : stage(platform()) {
     std::filesystem::create_directory(folder.path() + "/1x");
     for (const auto& [name, width] : {std::pair("white.png", 40), {"left.png", 20}}) {
-        Bitmap bitmap(40, 20);
+        const Bitmap bitmap = Bitmap::blank(40, 20);
         for (int row = 0; row < bitmap.height; ++row) std::fill_n(&bitmap.at(0, row), width, Rgba{255, 255, 255, 255});
         stage.imaging().writePng(bitmap, folder.path() + "/1x/" + name);
     }

@@ -32,6 +32,16 @@ xdotool windowfocus "$window"
 opens_chooser() { click 560 210 && sleep 0.3 && shows $chooser; }
 eventually opens_chooser
 
+# The dots turn to the first page, where finger painting's icon answers once the intro is over.
+# Its share button must reach the Pictures folder, and overwrite nothing there.
+shares_as() { click 1063 585 && sleep 0.5 && [[ -s $HOME/Pictures/"Playroom painting $1.png" ]]; }
+opens_painting() { click 568 73 && click 503 73 && click 842 200 && sleep 0.3 && shares_as 1; }
+eventually opens_painting
+eventually shares_as 2
+
+back # Through the host's "GoBack", to the chooser and no further.
+sleep 1
+shows $chooser
 back
 eventually shows $title
 sleep 0.5

@@ -9,6 +9,7 @@ namespace playtest {
 
 const std::map<std::string, void (*)()>& screensByName() {
     static const std::map<std::string, void (*)()> screens{
+        {"Animal_Sound_Learn", SceneManager::OnAnimal_Sound_Learn},
         {"ChooseBunch", SceneManager::OnChooseBunch},
         {"Animal_Shape", SceneManager::OnAnimal_Shape},
         {"Hexa_Level_Screen", SceneManager::OnHexa_Level_Screen},
@@ -16,6 +17,20 @@ const std::map<std::string, void (*)()>& screensByName() {
         {"Puzzle_16_Block", SceneManager::OnPuzzle_16_Block},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
+        {"Cnt_ChooseBunch", SceneManager::OnCnt_ChooseBunch},
+        {"JointPicture", SceneManager::OnJointPicture},
+        {"Puzzle_4_6_Screen", SceneManager::OnPuzzle_4_6_Screen},
+        {"Coloring_Fruit", SceneManager::OnColoring_Fruit},
+        {"Fish_Catch", SceneManager::OnFish_Catch},
+        {"PuzzleScene", SceneManager::OnPuzzleScene},
+        {"Learn_Part2_Trace", SceneManager::OnLearn_Part2_Trace},
+        {"Shape_Tracing", SceneManager::OnShape_Tracing},
+        {"Number_Tracing", SceneManager::OnNumber_Tracing},
+        {"Number_Trace_21_100", SceneManager::OnNumber_Trace_21_100},
+        {"Number_11_To_100", SceneManager::OnNumber_11_To_100},
+        {"PlayArea", SceneManager::OnPlayArea},
+        {"PlayAreaBalloon", SceneManager::OnPlayAreaBalloon},
+        {"Vehicle_Screen", SceneManager::OnVehicle_Screen},
         {"Music_Intrument", SceneManager::OnMusic_Intrument},
         {"Music_Intrument_LevelScreen", SceneManager::OnMusic_Intrument_LevelScreen},
         {"VehiclePuzzleScreen", SceneManager::OnVehiclePuzzleScreen},

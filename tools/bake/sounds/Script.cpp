@@ -71,7 +71,8 @@ std::vector<std::string> valuesOf(const std::string& list) {
     if (char more = 0; std::sscanf(list.c_str(), "%4d..%4d%c", &first, &last, &more) == 2) {
         for (int n = first; n <= last; ++n) values.push_back(std::to_string(n));
     } else if (list.size() == 4 && list.substr(1, 2) == "..") {
-        for (int letter = list.front(); letter <= list.back(); ++letter) values.emplace_back(1, letter);
+        for (int letter = static_cast<unsigned char>(list.front()); letter <= list.back(); ++letter)
+            values.emplace_back(1, letter);
     } else {
         std::istringstream in(list);
         for (std::string value; std::getline(in, value, ',');) values.push_back(trimmed(value));

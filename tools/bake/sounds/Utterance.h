@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-struct _HTS_Engine;
+struct _HTS_Engine; // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace bake::sounds {
 
