@@ -30,6 +30,8 @@ void openChooserEntry(int entry) {
     case 11: SceneManager::OnTwinckle_LittleStar(); break;
     case 13: SceneManager::OnMemory_Screen(); break;
     case 9: SceneManager::OnVehiclePuzzleScreen(); break;
+    case 6: SceneManager::OnAnimal_Shape(); break;
+    case 10: SceneManager::OnHexa_Level_Screen(); break;
     default: break;
     }
 }

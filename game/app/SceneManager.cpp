@@ -25,6 +25,11 @@
 #include "game/music/Music_Intrument_LevelScreen.h"
 #include "game/music/OldmacDonal.h"
 #include "game/music/Twinckle_LittleStar.h"
+#include "game/matching/VehiclePuzzleScreen.h"
+#include "game/puzzles/Animal_Shape.h"
+#include "game/puzzles/Hexa_Level_Screen.h"
+#include "game/puzzles/Hexa_Scareen_1.h"
+#include "game/puzzles/Puzzle_16_Block.h"
 #include "game/puzzles/Coloring_Fruit.h"
 #include "game/puzzles/Fish_Catch.h"
 #include "game/puzzles/PuzzleScene.h"
@@ -66,6 +71,10 @@ void SceneManager::popScreen() {
 void SceneManager::replaceWithChooser() { open<ChooseBunch>(&SceneStack::replace); }
 void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
+void SceneManager::OnAnimal_Shape() { open<Animal_Shape>(); }
+void SceneManager::OnHexa_Level_Screen() { open<Hexa_Level_Screen>(); }
+void SceneManager::OnHexa_Scareen_1() { open<Hexa_Scareen_1>(); }
+void SceneManager::OnPuzzle_16_Block() { open<Puzzle_16_Block>(); }
 void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
 void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
 void SceneManager::OnMainMenu() { open<MainMenu>(); }

@@ -18,6 +18,10 @@ public:
     static void replaceWithTitle();
 
     // Each of these opens a fresh screen on top of the stack.
+    static void OnAnimal_Shape();
+    static void OnHexa_Level_Screen();
+    static void OnHexa_Scareen_1();
+    static void OnPuzzle_16_Block();
     static void OnAnimal_Sound_Learn();
     static void OnLoadingScreen();
     static void OnMainMenu();

@@ -11,6 +11,10 @@ const std::map<std::string, void (*)()>& screensByName() {
     static const std::map<std::string, void (*)()> screens{
         {"Animal_Sound_Learn", SceneManager::OnAnimal_Sound_Learn},
         {"ChooseBunch", SceneManager::OnChooseBunch},
+        {"Animal_Shape", SceneManager::OnAnimal_Shape},
+        {"Hexa_Level_Screen", SceneManager::OnHexa_Level_Screen},
+        {"Hexa_Scareen_1", SceneManager::OnHexa_Scareen_1},
+        {"Puzzle_16_Block", SceneManager::OnPuzzle_16_Block},
         {"LoadingScreen", SceneManager::OnLoadingScreen},
         {"MainMenu", SceneManager::OnMainMenu},
         {"Tapping_Object", SceneManager::OnTapping_Object},
