@@ -64,7 +64,7 @@ void Sorted_By_Size::Load_All() {
     const SizeStage& next = current();
     Background->setPicture(next.background);
     if (next.theme == SizeTheme::Fish) addPond();
-    for (const int k : {1, 0, 2}) addStanding(next.home, next.pairs[k].home, next.pairs[k].homeScale, 0);
+    for (const int k : {1, 0, 2}) homes[k] = addStanding(next.home, next.pairs[k].home, next.pairs[k].homeScale, 0);
     for (int k = 0; k < Sizes; ++k) {
         animals[k] = addStanding(next.animal, next.pairs[k].start, next.pairs[k].scale, next.animalZ);
         targets[k]->position = aboveHome(k, next.pairs[k].target);
@@ -126,6 +126,11 @@ void Sorted_By_Size::onCarry(int item, Vec2 finger) {
     moveToFinger(*animals[item], finger);
     if (current().theme == SizeTheme::Fish) animals[item]->setZ(5);
     moveToFinger(*proxy, finger + Vec2(0, 100));
+}
+
+/// The proxy rides so high that it overshoots the target when the finger comes in from the side, onto the home itself.
+bool Sorted_By_Size::fits(int item) const {
+    return meets(*proxy, *targets[item]) || homes[item]->contains(animals[item]->position);
 }
 
 void Sorted_By_Size::onPlaced(int item) {

@@ -31,7 +31,7 @@ private:
     bool canPick(int item) const override { return animals[item]->opacity == Waiting; }
     void onPick(int item) override;
     void onCarry(int item, Vec2 finger) override;
-    bool fits(int item) const override { return meets(*proxy, *targets[item]); }
+    bool fits(int item) const override;
     void onPlaced(int item) override;
     void settle(int item);
     void onMissed(int item) override;
@@ -44,7 +44,7 @@ private:
 
     Ref<Sprite> Background, HomeButton;
     std::vector<Ref<Sprite>> stagePieces; ///< All that goes when the stage does.
-    std::array<Ref<Sprite>, Sizes> animals;
+    std::array<Ref<Sprite>, Sizes> homes, animals;
     std::array<DropTarget, Sizes> targets;
     DragProxy proxy;
     NoRepeatHistory layoutHistory{4};
