@@ -6,9 +6,6 @@
 
 namespace game {
 
-/// Gives way under the finger and comes back to the scale `rest`, `step` seconds each way.
-inline Action squeeze(float rest, float step) { return sequence(scaleTo(step, 0.85f * rest), scaleTo(step, rest)); }
-
 /// Tips to one side, to the other and back, in four moves of `step` seconds.
 inline Action wobble(float degrees, float step) {
     return sequence(rotateBy(step, degrees), rotateBy(step, -degrees), rotateBy(step, -degrees),
@@ -26,7 +23,7 @@ inline Action popIn(float rest) { return popIn(1.1f * rest, 0.9f * rest, rest); 
 inline void standIn(Sprite& copy, Sprite& item, float rest) {
     copy.stopActions();
     copy.scale = rest;
-    copy.run(squeeze(rest, 0.2f));
+    copy.run(pressPulse(rest, 0.85f, 0.2f));
     copy.position = item.position;
     copy.setPicture(item.picture());
     copy.visible = true;

@@ -121,7 +121,7 @@ void Shape_Screen::Call_Object_Cont_Anim(Sprite& object) {
 
 void Shape_Screen::TouchOnSprite() {
     if (!touched(HomeButton)) return;
-    HomeButton->run(squeeze(MinScale, 0.15f));
+    HomeButton->run(pressPulse(MinScale, 0.85f));
     CallSound("MenuOpen.mp3");
     SceneManager::OnChooseBunch();
 }
@@ -164,7 +164,7 @@ void Shape_Screen::Shape_On_Board(int item) {
 }
 
 void Shape_Screen::CallPartical(Vec2 frameTop, const std::string& definition) {
-    burst(definition, {.at = frameTop - Vec2(0, 220), .scale = MinScale, .z = 50}, 3);
+    burst(*this, definition, {.at = frameTop - Vec2(0, 220), .scale = MinScale, .z = 50}, 3);
 }
 
 void Shape_Screen::Completed_Call() {

@@ -105,7 +105,7 @@ void Sort_By_Color::Possition_Call_UpperPart() {
 
 void Sort_By_Color::TouchOnSprite() {
     if (!touched(HomeButton)) return;
-    HomeButton->run(squeeze(MinScale, 0.15f));
+    HomeButton->run(pressPulse(MinScale, 0.85f));
     SceneManager::OnChooseBunch();
 }
 
@@ -147,7 +147,7 @@ void Sort_By_Color::onMissed(int item) {
 }
 
 void Sort_By_Color::CallPartical(Vec2 boxFoot, const std::string& definition) {
-    burst(definition, {.at = boxFoot + Vec2(0, 105), .scale = MinScale, .z = 50}, 3);
+    burst(*this, definition, {.at = boxFoot + Vec2(0, 105), .scale = MinScale, .z = 50}, 3);
 }
 
 void Sort_By_Color::Completed_Call() {

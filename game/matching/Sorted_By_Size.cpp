@@ -119,7 +119,7 @@ void Sorted_By_Size::onPick(int item) {
     animal.opacity = Dragged;
     animal.stopActions();
     animal.scale = size;
-    animal.run(squeeze(size, 0.2f));
+    animal.run(pressPulse(size, 0.85f, 0.2f));
 }
 
 void Sorted_By_Size::onCarry(int item, Vec2 finger) {
@@ -180,7 +180,7 @@ void Sorted_By_Size::onTouchEnded(const Touch& touch) {
 }
 
 void Sorted_By_Size::CallPartical(Vec2 at, const std::string& definition) {
-    burst(definition, {.at = at, .scale = MinScale, .z = 50}, 2);
+    burst(*this, definition, {.at = at, .scale = MinScale, .z = 50}, 2);
 }
 
 void Sorted_By_Size::Completed_Call() {

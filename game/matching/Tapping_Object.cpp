@@ -83,7 +83,7 @@ void Tapping_Object::Letter_Show_Call() {
 }
 
 void Tapping_Object::CallPartical(Vec2 at, const std::string& definition) {
-    burst(definition, {.at = at, .scale = 0.5f * MinScale, .z = 50}, 3);
+    burst(*this, definition, {.at = at, .scale = 0.5f * MinScale, .z = 50}, 3);
 }
 
 void Tapping_Object::Completed_Call() {

@@ -46,7 +46,7 @@ void Animal_Shape::Load_All_Call() {
 
 void Animal_Shape::TouchOnSprite() {
     if (!touched(HomeButton)) return;
-    CallSound("10 - tools selcet.mp3");
+    CallSound(ToolClick);
     SceneManager::OnChooseBunch();
 }
 

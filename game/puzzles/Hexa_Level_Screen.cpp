@@ -29,10 +29,10 @@ bool Hexa_Level_Screen::setUp() {
 void Hexa_Level_Screen::TouchOnSprite() {
     const auto icon = std::ranges::find_if(LevelIcons, [this](const Ref<Sprite>& each) { return touched(each); });
     if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::OnChooseBunch();
     } else if (icon != LevelIcons.end()) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         Level_Index = static_cast<int>(icon - LevelIcons.begin()) + 1;
         SceneManager::OnHexa_Scareen_1();
     }

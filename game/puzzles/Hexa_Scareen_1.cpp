@@ -47,7 +47,7 @@ void Hexa_Scareen_1::Load_All_Call(int shape) {
 
 void Hexa_Scareen_1::TouchOnSprite() {
     if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::popScreen();
     } else if (NextButton->visible && touched(NextButton)) {
         CallSound("next.mp3");

@@ -1,6 +1,5 @@
 #include "game/puzzles/SlicePuzzle.h"
 
-#include "engine/scene/Particles.h"
 #include "game/app/CommanClass.h"
 #include "game/app/Fanfare.h"
 
@@ -129,11 +128,11 @@ Action SlicePuzzle::applause() {
 }
 
 void SlicePuzzle::CallPartical(Vec2 point, const std::string& definition) {
-    burst(definition, {.at = point, .scale = MinScale, .z = ParticleZ}, 3);
+    burst(*this, definition, {.at = point, .scale = MinScale, .z = ParticleZ}, 3);
 }
 
 void SlicePuzzle::CallPartical_1(Vec2 boardPoint, const std::string& definition) {
-    PuzzleBoard->add<Particles>({.at = boardPoint, .z = ParticleZ}, definition)->run(sequence(wait(1), removeSelf()));
+    burst(*PuzzleBoard, definition, {.at = boardPoint, .z = ParticleZ}, 1);
 }
 
 } // namespace game
