@@ -104,7 +104,7 @@ void ChooseBunch::TouchOnSprite() {
     const auto page =
         std::ranges::find_if(pages, [&](const Page& p) { return p.state == DotState::Armed && touched(p.HitDot); });
     if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::replaceWithTitle();
     } else if (page != pages.end()) {
         turnTo(*page);
@@ -118,7 +118,7 @@ void ChooseBunch::turnTo(const Page& chosen) {
         page.PageDot->setPicture(dotPicture(&page == &chosen));
         page.state = &page == &chosen ? DotState::Chosen : DotState::Armed;
     }
-    CallSound("10 - tools selcet.mp3");
+    CallSound(ToolClick);
     IconView->jumpTo(chosen.offset);
 }
 

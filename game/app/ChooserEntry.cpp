@@ -3,31 +3,46 @@
 #include "game/app/Progress.h"
 #include "game/app/SceneManager.h"
 
-namespace game {
+#include <array>
 
-static void openLaptopBoard(int mode) {
-    Level_Index = mode;
-    SceneManager::OnPlayArea();
-}
+namespace game {
+namespace {
+
+struct ChooserEntry {
+    void (*open)();
+    void (*storeFirst)() = [] {};
+};
+
+/// In the order of the icons, which stand in columns of two.
+constexpr std::array<ChooserEntry, ChooserEntryCount> ChooserEntries{{
+    {SceneManager::OnPlayArea, [] { Level_Index = 1; }}, // The alphabet
+    {SceneManager::OnShape_Screen},
+    {SceneManager::OnSort_By_Color},
+    {SceneManager::OnMusic_Intrument_LevelScreen},
+    {SceneManager::OnSorted_By_Size},
+    {SceneManager::OnAnimal_Shape},
+    {SceneManager::OnPlayArea, [] { Level_Index = 5; }}, // Counting
+    {SceneManager::OnColoring_Fruit},
+    {SceneManager::OnVehiclePuzzleScreen},
+    {SceneManager::OnHexa_Level_Screen},
+    {SceneManager::OnTwinckle_LittleStar},
+    {SceneManager::OnPuzzleScene},
+    {SceneManager::OnMemory_Screen},
+    {SceneManager::OnFish_Catch},
+    {SceneManager::OnCnt_ChooseBunch},
+    {SceneManager::OnAnimal_Sound_Learn},
+    {SceneManager::OnTapping_Object},
+    {SceneManager::OnPlayArea, [] { Level_Index = 3; }}, // Words
+    {SceneManager::OnLearn_Part2_Trace, [] { Tool_Index = NEXT = 1; }},
+    {SceneManager::OnJointPicture},
+}};
+
+} // namespace
 
 void openChooserEntry(int entry) {
-    switch (entry) {
-    case 15: SceneManager::OnCnt_ChooseBunch(); break;
-    case 20: SceneManager::OnJointPicture(); break;
-    case 8: SceneManager::OnColoring_Fruit(); break;
-    case 12: SceneManager::OnPuzzleScene(); break;
-    case 14: SceneManager::OnFish_Catch(); break;
-    case 1: openLaptopBoard(1); break;
-    case 7: openLaptopBoard(5); break;
-    case 18: openLaptopBoard(3); break;
-    case 16: SceneManager::OnAnimal_Sound_Learn(); break;
-    case 19: Tool_Index = NEXT = 1, SceneManager::OnLearn_Part2_Trace(); break;
-    case 4: SceneManager::OnMusic_Intrument_LevelScreen(); break;
-    case 11: SceneManager::OnTwinckle_LittleStar(); break;
-    case 13: SceneManager::OnMemory_Screen(); break;
-    case 9: SceneManager::OnVehiclePuzzleScreen(); break;
-    default: break;
-    }
+    const ChooserEntry& chosen = ChooserEntries.at(entry - 1);
+    chosen.storeFirst();
+    chosen.open();
 }
 
 } // namespace game

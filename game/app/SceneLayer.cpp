@@ -43,10 +43,6 @@ Ref<Sprite> SceneLayer::placeStretched(const std::string& picture, Vec2 design, 
     return addSprite(picture, {.at = GetPositionMin(design), .scale = DesignScale, .z = z});
 }
 
-void SceneLayer::burst(const std::string& definition, const Pose& pose, float seconds) {
-    add<Particles>(pose, definition)->run(sequence(wait(seconds), removeSelf()));
-}
-
 void SceneLayer::onTouchBegan(const Touch& touch) {
     TouchPoint = touch.at;
     TouchOnSprite();
@@ -77,6 +73,14 @@ void stopBackgroundMusic() { stage().audio.stopMusic(); }
 
 void InterstitialGate() {
     if (!std::exchange(isclassloaded, true)) InterfaceJNI::IntertialCall();
+}
+
+void burst(Node& parent, const std::string& definition, const Pose& pose, float seconds) {
+    parent.add<Particles>(pose, definition)->run(sequence(wait(seconds), removeSelf()));
+}
+
+Action pressPulse(float rest, float depth, float step) {
+    return sequence(scaleTo(step, depth * rest), scaleTo(step, rest));
 }
 
 Action SquashLoop(float rest, float step) {

@@ -49,9 +49,6 @@ public:
     }
     Ref<Sprite> addHomeButton(int z = 0) { return place("Level_Screennext_button.png", {60, 580}, 1, z); }
 
-    /// Starts a particle system on the layer, and removes it after that long.
-    void burst(const std::string& definition, const Pose& pose, float seconds);
-
     void TouchEnable(bool enabled) { touchEnabled = enabled; }
 
     /// Stores the `TouchPoint` and runs `TouchOnSprite`.
@@ -75,6 +72,9 @@ protected:
     Vec2 TouchPoint{}; ///< Where the last touch began.
 };
 
+/// The sound of most buttons.
+inline constexpr const char* ToolClick = "10 - tools selcet.mp3";
+
 /// Plays a sound effect. Effects never look at the sound setting.
 void CallSound(const std::string& name);
 void stopSounds();
@@ -85,6 +85,12 @@ void stopBackgroundMusic();
 
 /// Asks for an interstitial, unless one was asked for since the child last left the chooser.
 void InterstitialGate();
+
+/// Starts a particle system on the node, and removes it after that long.
+void burst(Node& parent, const std::string& definition, const Pose& pose, float seconds);
+
+/// Gives way to `depth` times the scale `rest` and comes back, `step` seconds each way.
+Action pressPulse(float rest, float depth, float step = 0.15f);
 
 /// Squashes and stretches about the scale `rest` without end, `step` seconds a move.
 Action SquashLoop(float rest, float step);

@@ -14,6 +14,10 @@
 #include "game/matching/Cnt_ChooseBunch.h"
 #include "game/matching/JointPicture.h"
 #include "game/matching/Puzzle_4_6_Screen.h"
+#include "game/matching/Shape_Screen.h"
+#include "game/matching/Sort_By_Color.h"
+#include "game/matching/Sorted_By_Size.h"
+#include "game/matching/Tapping_Object.h"
 #include "game/matching/VehiclePuzzleScreen.h"
 #include "game/music/Joney_Joney.h"
 #include "game/music/Memory_Screen.h"
@@ -21,9 +25,13 @@
 #include "game/music/Music_Intrument_LevelScreen.h"
 #include "game/music/OldmacDonal.h"
 #include "game/music/Twinckle_LittleStar.h"
+#include "game/puzzles/Animal_Shape.h"
 #include "game/puzzles/Coloring_Fruit.h"
 #include "game/puzzles/Fish_Catch.h"
+#include "game/puzzles/Hexa_Level_Screen.h"
+#include "game/puzzles/Hexa_Scareen_1.h"
 #include "game/puzzles/PuzzleScene.h"
+#include "game/puzzles/Puzzle_16_Block.h"
 #include "game/tracing/Learn_Part2_Trace.h"
 #include "game/tracing/Number_Tracing.h"
 #include "game/tracing/Shape_Tracing.h"
@@ -62,29 +70,37 @@ void SceneManager::popScreen() {
 void SceneManager::replaceWithChooser() { open<ChooseBunch>(&SceneStack::replace); }
 void SceneManager::replaceWithTitle() { open<MainMenu>(&SceneStack::replace); }
 
+void SceneManager::OnAnimal_Shape() { open<Animal_Shape>(); }
 void SceneManager::OnAnimal_Sound_Learn() { open<Animal_Sound_Learn>(); }
-void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
-void SceneManager::OnMainMenu() { open<MainMenu>(); }
 void SceneManager::OnCnt_ChooseBunch() { open<Cnt_ChooseBunch>(); }
-void SceneManager::OnJointPicture() { open<JointPicture>(); }
-void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
 void SceneManager::OnColoring_Fruit() { open<Coloring_Fruit>(); }
 void SceneManager::OnFish_Catch() { open<Fish_Catch>(); }
-void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
+void SceneManager::OnHexa_Level_Screen() { open<Hexa_Level_Screen>(); }
+void SceneManager::OnHexa_Scareen_1() { open<Hexa_Scareen_1>(); }
+void SceneManager::OnJointPicture() { open<JointPicture>(); }
+void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
 void SceneManager::OnLearn_Part2_Trace() { open<Learn_Part2_Trace>(); }
-void SceneManager::OnShape_Tracing() { open<Shape_Tracing>(); }
-void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
-void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
-void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
-void SceneManager::OnPlayArea() { open<PlayArea>(); }
-void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
-void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
+void SceneManager::OnLoadingScreen() { open<LoadingScreen>(); }
+void SceneManager::OnMainMenu() { open<MainMenu>(); }
+void SceneManager::OnMemory_Screen() { open<Memory_Screen>(); }
 void SceneManager::OnMusic_Intrument() { open<Music_Intrument>(); }
 void SceneManager::OnMusic_Intrument_LevelScreen() { open<Music_Intrument_LevelScreen>(); }
-void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
+void SceneManager::OnNumber_11_To_100() { open<Number_11_To_100>(); }
+void SceneManager::OnNumber_Trace_21_100() { open<Number_Trace_21_100>(); }
+void SceneManager::OnNumber_Tracing() { open<Number_Tracing>(); }
 void SceneManager::OnOldmacDonal() { open<OldmacDonal>(); }
-void SceneManager::OnMemory_Screen() { open<Memory_Screen>(); }
-void SceneManager::OnJoney_Joney() { open<Joney_Joney>(); }
+void SceneManager::OnPlayArea() { open<PlayArea>(); }
+void SceneManager::OnPlayAreaBalloon() { open<PlayAreaBalloon>(); }
+void SceneManager::OnPuzzleScene() { open<PuzzleScene>(); }
+void SceneManager::OnPuzzle_16_Block() { open<Puzzle_16_Block>(); }
+void SceneManager::OnPuzzle_4_6_Screen() { open<Puzzle_4_6_Screen>(); }
+void SceneManager::OnShape_Screen() { open<Shape_Screen>(); }
+void SceneManager::OnShape_Tracing() { open<Shape_Tracing>(); }
+void SceneManager::OnSort_By_Color() { open<Sort_By_Color>(); }
+void SceneManager::OnSorted_By_Size() { open<Sorted_By_Size>(); }
+void SceneManager::OnTapping_Object() { open<Tapping_Object>(); }
+void SceneManager::OnTwinckle_LittleStar() { open<Twinckle_LittleStar>(); }
 void SceneManager::OnVehiclePuzzleScreen() { open<VehiclePuzzleScreen>(); }
+void SceneManager::OnVehicle_Screen() { open<Vehicle_Screen>(); }
 
 } // namespace game

@@ -30,7 +30,7 @@ void LaptopBoard::releaseKeyAt(Vec2 point) {
 }
 
 void LaptopBoard::CallPartical(Vec2 point, const std::string& definition) {
-    burst(definition, {.at = point, .scale = MinScale, .z = 50}, 2);
+    burst(*this, definition, {.at = point, .scale = MinScale, .z = 50}, 2);
 }
 
 } // namespace game

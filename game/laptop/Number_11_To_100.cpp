@@ -66,7 +66,7 @@ void Number_11_To_100::TouchOnSprite() {
         leaveBy(*TracingButton);
         SceneManager::OnNumber_Tracing();
     } else if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::OnChooseBunch();
     } else if (touched(NextArrow) && NextArrow->opacity == InUse) {
         turnPage(*NextArrow, 1);
@@ -90,7 +90,7 @@ void Number_11_To_100::leaveBy(Sprite& button) {
 void Number_11_To_100::turnPage(Sprite& arrow, int step) {
     CallSound("next.mp3");
     const float rest = ArrowSize * MinScale;
-    arrow.run(sequence(scaleTo(0.15f, 0.85f * rest), scaleTo(0.15f, rest)));
+    arrow.run(pressPulse(rest, 0.85f));
 
     const int page = DecadePage + step;
     setInUse(*PreviousArrow, page >= 1);

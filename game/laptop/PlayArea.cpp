@@ -68,7 +68,7 @@ void PlayArea::useNumberKeyboard() {
 
 void PlayArea::TouchOnSprite() {
     if (touched(HomeButton)) {
-        if (currentMode() != PlayAreaMode::Alphabet) CallSound("10 - tools selcet.mp3");
+        if (currentMode() != PlayAreaMode::Alphabet) CallSound(ToolClick);
         SceneManager::OnChooseBunch();
     } else if (TracingButton->visible && touched(TracingButton)) {
         CallSound("next.mp3");

@@ -89,7 +89,7 @@ void PlayArea::touchCounting() {
 }
 
 void PlayArea::count(Sprite& object) {
-    object.run(sequence(scaleTo(0.15f, 0.9f * ItemScale), scaleTo(0.15f, ItemScale)));
+    object.run(pressPulse(ItemScale, 0.9f));
     object.tag = Counted;
     ++CountTapped;
 

@@ -21,8 +21,8 @@ void celebrate(SceneLayer& screen, Fanfare which, DimmedBurst look) {
         const Ref<Sprite> DimOverlay = screen.addBackdrop("Black_Screen.png", 5000);
         DimOverlay->opacity = look.dimOpacity;
         DimOverlay->run(sequence(fadeOut(look.dimSeconds), removeSelf()));
-        screen.burst(definition, {.at = screen.GetPositionMin(design), .scale = look.size * screen.MinScale, .z = 5010},
-                     look.seconds);
+        burst(screen, definition,
+              {.at = screen.GetPositionMin(design), .scale = look.size * screen.MinScale, .z = 5010}, look.seconds);
     }));
 }
 

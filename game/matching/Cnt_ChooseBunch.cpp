@@ -107,7 +107,7 @@ void Cnt_ChooseBunch::TouchOnSprite() {
         if (touched(four.Choice)) choose(four);
         if (touched(six.Choice)) choose(six);
     } else if (touched(SettingsButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         showSizeBoard();
     }
 }

@@ -18,11 +18,9 @@ constexpr Vec2 BoxCentre{153, 123};
 constexpr float BoxScale = 0.775f;
 constexpr float WaitingScale = 0.5f;
 
-Action squeeze(float rest, float step) { return sequence(scaleTo(step, 0.9f * rest), scaleTo(step, rest)); }
-
 void popIn(Node& node, float rest) {
     node.scale = 0;
-    node.run(sequence(show(), scaleTo(0.5f, rest), squeeze(rest, 0.15f)));
+    node.run(sequence(show(), scaleTo(0.5f, rest), pressPulse(rest, 0.9f)));
 }
 
 /// Shows in the box as much of the picture as the mask covers. Returns the mask, which lies behind it.
@@ -109,7 +107,7 @@ void JointPicture::onPick(int pair) {
     Sprite& piece = *Pieces[pair];
     piece.stopActions();
     piece.scale = BoxScale;
-    piece.run(squeeze(BoxScale, 0.25f));
+    piece.run(pressPulse(BoxScale, 0.9f, 0.25f));
 }
 
 void JointPicture::onCarry(int pair, Vec2 finger) {
@@ -141,11 +139,11 @@ void JointPicture::showWhole(int pair) {
     Sprite& box = *Boxes[pair];
     box.removeChildren();
     box.addSprite(box.name, {.at = BoxCentre, .scale = category.joinsAtBoxScale ? box.scale : category.trayScale})
-        ->run(squeeze(category.trayScale, 0.25f));
+        ->run(pressPulse(category.trayScale, 0.9f, 0.25f));
 }
 
 void JointPicture::CallPartical(Vec2 at, const std::string& definition) {
-    burst(definition, {.at = at, .scale = MinScale, .z = 1001}, 2.25f);
+    burst(*this, definition, {.at = at, .scale = MinScale, .z = 1001}, 2.25f);
 }
 
 void JointPicture::Completed_Call() {

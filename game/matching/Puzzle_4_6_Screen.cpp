@@ -1,6 +1,5 @@
 #include "game/matching/Puzzle_4_6_Screen.h"
 
-#include "engine/scene/Particles.h"
 #include "game/app/Progress.h"
 #include "game/app/SceneManager.h"
 #include "game/matching/CelebrationEffects.h"
@@ -118,8 +117,7 @@ void Puzzle_4_6_Screen::onMissed(int piece) {
 }
 
 void Puzzle_4_6_Screen::CallPartical_Box(Vec2 boardPoint, const std::string& definition) {
-    Board->add<Particles>({.at = boardPoint, .scale = 1.15f, .z = 501}, definition)
-        ->run(sequence(wait(2.5f), removeSelf()));
+    burst(*Board, definition, {.at = boardPoint, .scale = 1.15f, .z = 501}, 2.5f);
 }
 
 void Puzzle_4_6_Screen::Random_Sound() {

@@ -1,6 +1,5 @@
 #include "game/matching/VehiclePuzzleScreen.h"
 
-#include "engine/scene/Particles.h"
 #include "game/app/CommanClass.h"
 #include "game/app/InterfaceJNI.h"
 #include "game/app/Progress.h"
@@ -127,7 +126,7 @@ void VehiclePuzzleScreen::onMissed(int part) {
 }
 
 void VehiclePuzzleScreen::CallPartical_1(Vec2 point, const std::string& definition) {
-    silhouette->add<Particles>({.at = point, .z = 50}, definition)->run(sequence(wait(1), removeSelf()));
+    burst(*silhouette, definition, {.at = point, .z = 50}, 1);
 }
 
 void VehiclePuzzleScreen::Completed_Call() {

@@ -32,7 +32,7 @@ bool FanMenu::press(Vec2 point) {
         InterfaceJNI::RateGame();
     } else if (pressed(share, "BtnSound.mp3")) {
         InterfaceJNI::Share();
-    } else if (pressed(home, "10 - tools selcet.mp3")) {
+    } else if (pressed(home, ToolClick)) {
         SceneManager::OnChooseBunch();
     } else {
         return spare->contains(point);
@@ -60,9 +60,7 @@ void FanMenu::MenuAnimation() {
     }
 }
 
-void FanMenu::pulse(Node& button) const {
-    button.run(sequence(scaleTo(0.15f, 0.85f * screen.MinScale), scaleTo(0.15f, screen.MinScale)));
-}
+void FanMenu::pulse(Node& button) const { button.run(pressPulse(screen.MinScale, 0.85f)); }
 
 Vec2 FanMenu::stop(int steps) const {
     return screen.GetPositionMin(layout.origin + layout.step * static_cast<float>(steps));

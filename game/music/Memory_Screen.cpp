@@ -1,7 +1,6 @@
 #include "game/music/Memory_Screen.h"
 
 #include "engine/Stage.h"
-#include "engine/scene/Particles.h"
 #include "game/app/CommanClass.h"
 #include "game/app/SceneManager.h"
 #include "game/music/MemoryLevels.h"
@@ -89,7 +88,7 @@ void Memory_Screen::All_Hide() {
 
 void Memory_Screen::TouchOnSprite() {
     if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::OnChooseBunch();
     }
     if (TurnStage == Turn::TwoCards) return;
@@ -138,7 +137,7 @@ void Memory_Screen::match(int card1, int card2) {
     const float size = level().CardScale;
     for (const int card : {card1, card2}) {
         Cards[card].setState(CardState::Matched);
-        Cards[card].body->run(sequence(wait(0.4f), scaleTo(0.25f, 0.9f * size), scaleTo(0.25f, size)));
+        Cards[card].body->run(sequence(wait(0.4f), pressPulse(size, 0.9f, 0.25f)));
         CallPartical_Life(Cards[card].body->position, "dec.plist");
     }
     CallSound("fix_success.mp3");
@@ -167,11 +166,11 @@ void Memory_Screen::Completed_Call() {
 }
 
 void Memory_Screen::CallPartical(Vec2 point, const std::string& file) {
-    burst(file, {.at = point, .scale = MinScale, .z = 50}, 3);
+    burst(*this, file, {.at = point, .scale = MinScale, .z = 50}, 3);
 }
 
 void Memory_Screen::CallPartical_Life(Vec2 point, const std::string& file) {
-    CardBox->add<Particles>({.at = point, .scale = 1.5f}, file)->run(sequence(wait(2.1f), removeSelf()));
+    burst(*CardBox, file, {.at = point, .scale = 1.5f}, 2.1f);
 }
 
 std::vector<int> Memory_Screen::cardsThatAre(CardState state) const {

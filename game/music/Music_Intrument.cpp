@@ -1,6 +1,5 @@
 #include "game/music/Music_Intrument.h"
 
-#include "engine/scene/Particles.h"
 #include "game/app/InterfaceJNI.h"
 #include "game/app/Progress.h"
 #include "game/app/SceneManager.h"
@@ -62,8 +61,7 @@ std::string Music_Intrument::noteSound(int note) const {
 
 void Music_Intrument::CallPartical_Music(std::string_view definition, Vec2 at) {
     const BurstShape shape = definition == Sparkles ? BurstShape{.scale = 0.5f, .seconds = 0.7f} : layout->notes;
-    InstrumentHolder->add<Particles>({.at = at, .scale = shape.scale}, std::string(definition))
-        ->run(sequence(wait(shape.seconds), removeSelf()));
+    burst(*InstrumentHolder, std::string(definition), {.at = at, .scale = shape.scale}, shape.seconds);
 }
 
 /// Sends notes out of the bell of the trumpet or the saxophone.

@@ -53,7 +53,7 @@ bool Music_Intrument_LevelScreen::setUp() {
 void Music_Intrument_LevelScreen::TouchOnSprite() {
     const auto icon = std::ranges::find_if(InstrumentIcons, [this](const Ref<Sprite>& each) { return touched(each); });
     if (touched(HomeButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         SceneManager::OnChooseBunch();
     } else if (touched(RateButton)) {
         CallSound("BtnSound.mp3");

@@ -51,7 +51,7 @@ void RhymeScene::TouchOnSprite() {
 
 bool RhymeScene::follow(const Ref<Sprite>& button, const Rhyme::Arrow& arrow) {
     if (!arrow.opens || !touched(button)) return false;
-    CallSound("10 - tools selcet.mp3");
+    CallSound(ToolClick);
     arrow.opens();
     return true;
 }

@@ -96,7 +96,7 @@ void Coloring_Fruit::TouchOnSprite() {
 /// Whether the touch began on the button while it is active. If so, it clicks.
 bool Coloring_Fruit::pressed(const Ref<Sprite>& button) const {
     if (button->opacity != Active || !touched(button)) return false;
-    CallSound("10 - tools selcet.mp3");
+    CallSound(ToolClick);
     return true;
 }
 

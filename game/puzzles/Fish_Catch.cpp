@@ -99,7 +99,7 @@ void Fish_Catch::stopClock() {
 
 void Fish_Catch::TouchOnSprite() {
     if (touched(HomeButton)) {
-        HomeButton->run(sequence(scaleTo(0.15f, 0.85f * MinScale), scaleTo(0.15f, MinScale)));
+        HomeButton->run(pressPulse(MinScale, 0.85f));
         HomePopup();
     } else if (touched(rod.Grip)) {
         gripped = true;

@@ -133,12 +133,12 @@ void PuzzleScene::endPlay() {
 
 void PuzzleScene::TouchOnSprite() {
     if (touched(HintButton)) {
-        HintButton->run(sequence(scaleTo(0.15f, 0.85f * MinScale), scaleTo(0.15f, MinScale)));
+        HintButton->run(pressPulse(MinScale, 0.85f));
         CallSound("PlayButton.mp3");
         abandonDrag();
         showWholePicture(2);
     } else if (touched(HomeButton)) {
-        HomeButton->run(sequence(scaleTo(0.15f, 0.9f * MinScale), scaleTo(0.15f, MinScale)));
+        HomeButton->run(pressPulse(MinScale, 0.9f));
         SceneManager::OnChooseBunch();
     }
 }

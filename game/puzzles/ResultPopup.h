@@ -4,8 +4,6 @@
 
 namespace game {
 
-inline constexpr const char* ToolClick = "10 - tools selcet.mp3";
-
 /// The panel that ends a picture or a game. From its opening until one of its buttons is pressed, the screen behind it
 /// hears neither touches nor the back key.
 class ResultPopup {

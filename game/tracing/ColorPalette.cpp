@@ -55,7 +55,7 @@ bool ColorPalette::select(Vec2 windowPoint) {
         CallSound(PalettePlate ? Swatches[icon].spokenName : "Pencil_Up.mp3");
         sprite.stopActions();
         sprite.scale = restScale;
-        sprite.run(sequence(scaleTo(0.15f, (PalettePlate ? 0.9f : 0.85f) * restScale), scaleTo(0.15f, restScale)));
+        sprite.run(pressPulse(restScale, PalettePlate ? 0.9f : 0.85f));
         Color_Index = icon + 1;
         return true;
     }

@@ -131,7 +131,7 @@ void Learn_Part2_Trace::FillColortoAll() {
 }
 
 void Learn_Part2_Trace::CallPartical(Vec2 point, const std::string& file) {
-    burst(file, {.at = point - Vec2(0, 100), .scale = 1.25f * MinScale, .z = 5001}, 3);
+    burst(*this, file, {.at = point - Vec2(0, 100), .scale = 1.25f * MinScale, .z = 5001}, 3);
 }
 
 /// After Z comes A.

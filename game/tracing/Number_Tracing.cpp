@@ -121,7 +121,7 @@ void Number_Tracing::FillColortoAll() {
 }
 
 void Number_Tracing::CallPartical(Vec2 point, const std::string& file) {
-    burst(file, {.at = point, .scale = 1.25f * MinScale, .z = 5001}, 3);
+    burst(*this, file, {.at = point, .scale = 1.25f * MinScale, .z = 5001}, 3);
 }
 
 void Number_Tracing::AlertScreen() {

@@ -23,8 +23,8 @@ std::optional<int> TracingLayer::touchedLabel(const std::vector<Ref<Label>>& lab
 }
 
 void TracingLayer::pressExitButton(Node& button) const {
-    button.run(sequence(scaleTo(0.15f, 0.9f * MinScale), scaleTo(0.15f, MinScale)));
-    CallSound("10 - tools selcet.mp3");
+    button.run(pressPulse(MinScale, 0.9f));
+    CallSound(ToolClick);
 }
 
 } // namespace game

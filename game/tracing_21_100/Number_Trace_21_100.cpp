@@ -66,7 +66,7 @@ void Number_Trace_21_100::CallMainMenu() {
 void Number_Trace_21_100::onTouchBegan(const Touch& touch) {
     TouchPoint = touch.at;
     if (touched(BackButton)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(ToolClick);
         Level_Index = CountingMode;
         SceneManager::OnPlayArea();
     } else if (touched(RightArrow) && RightArrow->visible) {
@@ -140,7 +140,7 @@ void Number_Trace_21_100::Compeleted_Call() {
 }
 
 void Number_Trace_21_100::CallPartical(Vec2 position, const std::string& file) {
-    burst(file, {.at = position, .scale = MinScale, .z = 5005}, 3);
+    burst(*this, file, {.at = position, .scale = MinScale, .z = 5005}, 3);
 }
 
 void Number_Trace_21_100::AlertScreen() {

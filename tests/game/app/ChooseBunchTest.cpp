@@ -1,6 +1,9 @@
 #include "tests/support/ScreenTest.h"
 
 #include "engine/Stage.h"
+#include "game/app/Progress.h"
+
+#include <algorithm>
 
 namespace playtest {
 namespace {
@@ -61,6 +64,56 @@ TEST_F(Chooser, OnceTheIntroHasBeenSeenTheIconsAreReadyAtOnce) {
     tapOn("BT_play.png");
     tapOn("LevelScreen_2.png");
     EXPECT_TRUE(heard("MenuOpen.mp3"));
+}
+
+using ChooserAtEverySize = SizedScreenTest;
+AT_EVERY_SIZE(ChooserAtEverySize);
+
+TEST_P(ChooserAtEverySize, EachOfTheTwentyIconsOpensItsActivityAndBackFindsTheChooserAsItWas) {
+    const struct {
+        std::string screen;
+        bool asksForInterstitial;
+        std::string shows = {};
+    } entries[]{
+        {"PlayArea", true, "Fruit_New_1.png"},
+        {"Shape_Screen", true},
+        {"Sort_By_Color", true},
+        {"Music_Intrument_LevelScreen", false},
+        {"Sorted_By_Size", true},
+        {"Animal_Shape", true},
+        {"PlayArea", true, "Number_Key_UP_1.png"},
+        {"Coloring_Fruit", true},
+        {"VehiclePuzzleScreen", true},
+        {"Hexa_Level_Screen", false},
+        {"Twinckle_LittleStar", false},
+        {"PuzzleScene", true},
+        {"Memory_Screen", true},
+        {"Fish_Catch", false},
+        {"Cnt_ChooseBunch", false},
+        {"Animal_Sound_Learn", true},
+        {"Tapping_Object", false},
+        {"PlayArea", true, "Body Part_7.png"},
+        {"Learn_Part2_Trace", true, "Trace_A_1.png"},
+        {"JointPicture", true},
+    };
+    tapOn("BT_play.png");
+    wait(7);
+    game::Tool_Index = 9;
+    for (int number = 1; const auto& entry : entries) {
+        SCOPED_TRACE(number);
+        if (number == 9) tap(shown("LevelScreen_red_dot.png").front().centre());
+        if (number == 17) tap(shown("LevelScreen_red_dot.png").back().centre());
+        const Seen icon = find("LevelScreen_" + std::to_string(number++) + ".png");
+        forget();
+        tap(icon.centre());
+        ASSERT_EQ(stack(), (Names{"ChooseBunch", entry.screen}));
+        EXPECT_TRUE(shows(entry.shows));
+        EXPECT_EQ(std::ranges::count(recorded("host"), "IntertialCall"), entry.asksForInterstitial);
+
+        back();
+        ASSERT_EQ(stack(), Names{"ChooseBunch"});
+        EXPECT_EQ(find(icon.picture).centre(), icon.centre());
+    }
 }
 
 } // namespace
