@@ -51,7 +51,7 @@ inline Writing twoDigits(Figure left, const Figure& right, const std::vector<int
 }
 
 inline Writing teen(int units, const std::vector<int>& counts) {
-    return twoDigits(digitAt(1, 424), digitAt(units, 624, 0.88f), counts);
+    return twoDigits(digitAt(1, 428), digitAt(units, 614, 0.86f), counts);
 }
 
 /// The exercise for a number from 1 to 20.
@@ -97,7 +97,7 @@ inline const NumberItem& numberItem(int number) {
         {teen(7, {5, 4, 8}), {{0, 1.25f}, {4, 0.5f}, {5, 1.25f}, {10, 0.5f}, {16, 0.25f}}},
         {teen(8, {5, 25}), {{0, 1.1f}, {4, 0.5f}, {5, 1.25f}, {29, 0.25f}}},
         {teen(9, {6, 27}), {{0, 1.1f}, {5, 0.5f}, {6, 1.25f}, {21, 0.25f}, {23, 0.2f}, {32, 0.25f}}},
-        {twoDigits(digitAt(2, 448, 0.76f), digitAt(0, 688, 0.72f), {22, 23}),
+        {twoDigits(digitAt(2, 459, 0.7f), digitAt(0, 679, 0.65f), {22, 23}),
          {{0, 1.1f}, {21, 0.25f}, {22, 1.5f}, {44, 0.25f}}},
     }};
     // clang-format on

@@ -18,7 +18,7 @@ struct WithLetters : Base {
         this->open("Learn_Part2_Trace");
     }
     ToWindow board() const { return within(this->find("Trace_BG_Alphabet.png").box, 702, {351, 243}); }
-    void traceLetter(char letter, float off = 0) { trace(*this, letterFigure(indexOf(letter)), board(), off); }
+    void traceLetter(char letter, const Miss& off = {}) { trace(*this, letterFigure(indexOf(letter)), board(), off); }
     void traceStroke(char letter, int stroke) { trace(*this, {letterFigure(indexOf(letter))[stroke]}, board()); }
     bool showsLetter(char letter) const { return this->shows(std::string("Doted_") + letter + ".png"); }
     void tapPrevious() { this->tap(board()({0, -40})); }
@@ -48,12 +48,12 @@ TEST_P(LetterTracingAtEverySize, ATracedLetterTakesTheChosenColourAndLeadsToTheN
 
 TEST_F(LetterTracing, AFingerWellOffTheDotsCompletesEveryLetterAndAfterZComesA) {
     openLetter('A');
-    for (const float off : {-20.f, 20.f}) {
+    for (const Miss& off : WellOffTheDots) {
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             const char next = letter == 'Z' ? 'A' : static_cast<char>(letter + 1);
             EXPECT_NO_THROW(labelled(*this, {letter}));
             traceLetter(letter, off);
-            ASSERT_TRUE(waitUntil([&] { return showsLetter(next); }, 3)) << letter << " at " << off;
+            ASSERT_TRUE(waitUntil([&] { return showsLetter(next); }, 3)) << letter << " " << off.name;
         }
     }
 }

@@ -17,7 +17,7 @@ struct WithNumbers : Base {
         this->open("Number_Tracing");
     }
     ToWindow card() const { return within(this->find("Doted_").box, 640, {568, 320}); }
-    void traceNumber(int number, float off = 0) { trace(*this, numberItem(number).writing.figure, card(), off); }
+    void traceNumber(int number, const Miss& off = {}) { trace(*this, numberItem(number).writing.figure, card(), off); }
     bool filled() const { return this->shows("Trace_BG1.png"); }
 };
 
@@ -43,12 +43,12 @@ TEST_P(NumberTracingAtEverySize, ATracedNumberIsFilledInTheChosenColourAndLeadsT
 }
 
 TEST_F(NumberTracing, AFingerWellOffTheDotsCompletesEveryNumberUpToTheTwoDigitScreen) {
-    for (const float off : {-20.f, 20.f}) {
+    for (const Miss& off : WellOffTheDots) {
         openNumber(1);
         for (int number = 1; number <= 20; ++number) {
             ASSERT_TRUE(shows(numbered("Doted_%d.png", number)));
             traceNumber(number, off);
-            ASSERT_TRUE(waitUntil([&] { return Tool_Index == number + 1; }, 2.1)) << number << " at " << off;
+            ASSERT_TRUE(waitUntil([&] { return Tool_Index == number + 1; }, 2.1)) << number << " " << off.name;
             frame();
         }
         EXPECT_EQ(top(), "Number_Trace_21_100");
@@ -120,8 +120,13 @@ TEST_F(NumberTracing, AnUncoveredNumberIsStillItself) {
     back();
     EXPECT_EQ(Tool_Index, 3);
     traceNumber(3);
-    wait(2.1);
-    EXPECT_TRUE(shows("Trace_4.png"));
+    ASSERT_TRUE(filled());
+
+    tap(labelled(*this, "20"));
+    wait(3);
+    back();
+    wait(2);
+    EXPECT_TRUE(shows("Trace_4.png")) << "also when it was covered during its reward";
 }
 
 TEST_F(NumberTracing, EveryFifthNumberDrawsAFanfareAndTheExplosionMostOften) {

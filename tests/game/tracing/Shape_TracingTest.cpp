@@ -14,7 +14,7 @@ struct WithShapes : Base {
         Shape_Trace_Tool_Index = shape;
         this->open("Shape_Tracing");
     }
-    void traceShape(int shape, float off = 0) {
+    void traceShape(int shape, const Miss& off = {}) {
         trace(*this, {shapeItem(shape).outline}, within(this->find("Shape_Trace_").box, 600, {568, 320}), off);
     }
     void tapPrevious() { this->tap(this->shown("next_icon.png").front().centre()); }
@@ -44,13 +44,13 @@ TEST_P(ShapeTracingAtEverySize, ATracedShapeIsFilledAndThenLaidOutAgain) {
 }
 
 TEST_F(ShapeTracing, AFingerWellOffTheDotsCompletesEveryShapeAndTheArrowsStopAtTheEnds) {
-    for (const float off : {-20.f, 20.f}) {
+    for (const Miss& off : WellOffTheDots) {
         openShape(1);
         const std::size_t below = stack().size();
         tapPrevious();
         for (int shape = 1; shape <= 12; ++shape) {
             traceShape(shape, off);
-            EXPECT_TRUE(filled()) << shape << " at " << off;
+            EXPECT_TRUE(filled()) << shape << " " << off.name;
             tapNext();
         }
         EXPECT_EQ(stack().size(), below + 11);

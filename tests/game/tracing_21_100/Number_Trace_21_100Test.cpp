@@ -18,8 +18,8 @@ struct WithDigits : Base {
     }
     Seen digit(int slot) const { return this->shown("Small_Trace_").at(slot); }
     ToWindow onDigit(int slot) const { return within(digit(slot).box, 608, DigitCentre); }
-    void traceDigit(int slot, int value, float off = 0) { trace(*this, digitFigure(value), onDigit(slot), off); }
-    void traceNumber(int number, float off = 0) {
+    void traceDigit(int slot, int value, const Miss& off = {}) { trace(*this, digitFigure(value), onDigit(slot), off); }
+    void traceNumber(int number, const Miss& off = {}) {
         for (int slot = 0; const char figure : std::to_string(number)) traceDigit(slot++, figure - '0', off);
     }
     void tapLeft() { this->tap(this->design({30, 35})); }
@@ -53,13 +53,13 @@ TEST_P(TwoDigitTracingAtEverySize, DigitAfterDigitIsColouredAndThenTheNumberIsSp
 }
 
 TEST_F(TwoDigitTracing, AFingerWellOffTheDotsCompletesEveryNumberAndAHundredComesAgain) {
-    for (const float off : {-20.f, 20.f}) {
+    for (const Miss& off : WellOffTheDots) {
         openNumber(21);
         for (int number = 21; number <= 100; ++number) {
             forget();
             traceNumber(number, off);
             wait(3.4);
-            ASSERT_TRUE(heard(numbered("Number_name_%d.wav.mp3", number))) << number << " at " << off;
+            ASSERT_TRUE(heard(numbered("Number_name_%d.wav.mp3", number))) << number << " " << off.name;
             EXPECT_EQ(heard("cheer_star.mp3"), number % 10 < 4 || number % 10 > 6) << number;
             EXPECT_EQ(recorded("particles").empty(), number % 5 != 0) << number;
         }
