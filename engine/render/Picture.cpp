@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -28,6 +29,19 @@ std::optional<Region> inkOf(const Bitmap& bitmap) {
                   std::min(ink.bottom + Rim, bitmap.height)};
 }
 
+/// Repeats the last column or row where a side is a power of two. Software GL compiles its shaders anew for such
+/// textures, which stalls a frame for 40 ms.
+Bitmap padded(const Bitmap& bitmap) {
+    const auto length = [](int pixels) { return pixels + std::has_single_bit(static_cast<unsigned>(pixels)); };
+    if (length(bitmap.width) == bitmap.width && length(bitmap.height) == bitmap.height) return bitmap;
+
+    Bitmap larger = Bitmap::blank(length(bitmap.width), length(bitmap.height));
+    for (int y = 0; y < larger.height; ++y)
+        for (int x = 0; x < larger.width; ++x)
+            larger.at(x, y) = bitmap.at(std::min(x, bitmap.width - 1), std::min(y, bitmap.height - 1));
+    return larger;
+}
+
 bool isOpaque(const Bitmap& bitmap) {
     for (int row = 0; row < bitmap.height; ++row)
         if (std::ranges::any_of(bitmap.row(row), [](Rgba pixel) { return pixel.a < 255; })) return false;
@@ -44,7 +58,9 @@ Picture Picture::from(Graphics& graphics, const Bitmap& bitmap, float density) {
     const Bitmap inked = bitmap.part(ink->left, ink->top, ink->right - ink->left, ink->bottom - ink->top);
     picture.ink = {Vec2(ink->left, bitmap.height - ink->bottom) / density, Vec2(inked.width, inked.height) / density};
     picture.opaque = isOpaque(inked);
-    picture.texture = graphics.upload(inked);
+    const Bitmap stored = padded(inked);
+    picture.textureSize = Vec2(stored.width, stored.height) / density;
+    picture.texture = graphics.upload(stored);
     return picture;
 }
 

@@ -8,6 +8,7 @@ namespace engine {
 struct Picture {
     Vec2 size{};                      ///< In design units, whatever the density.
     Rect ink;                         ///< The part of it that the texture covers.
+    Vec2 textureSize = ink.size;      ///< In design units, from the ink's top left corner.
     float density = 1;                ///< Texels to the unit.
     bool opaque = false;              ///< Hides all that is behind its ink.
     std::unique_ptr<Texture> texture; ///< Null when there is nothing to see.
@@ -15,7 +16,7 @@ struct Picture {
     static Picture from(Graphics& graphics, const Bitmap& bitmap, float density);
 
     /// Where a point of the picture lies in its texture.
-    Vec2 uvAt(Vec2 point) const { return Vec2(point.x - ink.left(), ink.top() - point.y) / ink.size; }
+    Vec2 uvAt(Vec2 point) const { return Vec2(point.x - ink.left(), ink.top() - point.y) / textureSize; }
 };
 
 } // namespace engine
