@@ -58,7 +58,6 @@ void Music_Intrument::strike(Vec2 point, Stroke stroke) {
 void Music_Intrument::play(std::size_t index, Stroke stroke) {
     const InstrumentKey& key = InstrumentKeys[index];
     Character_Animation_Call();
-    CallSound(noteSound(key.row.note));
     switch (layout->instrument) {
     case Instrument::Trumpet: pressValve(index, stroke); break;
     case Instrument::Saxophone: pressSaxophoneKey(index, stroke); break;
@@ -77,6 +76,7 @@ void Music_Intrument::play(std::size_t index, Stroke stroke) {
         pluck(key, 0.15f);
         break;
     }
+    CallSound(noteSound(key.row.note));
 }
 
 void Music_Intrument::pressValve(std::size_t index, Stroke stroke) {

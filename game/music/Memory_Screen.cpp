@@ -30,9 +30,9 @@ int cardTheme(int levelNumber) {
 } // namespace
 
 bool Memory_Screen::setUp() {
-    addBackdrop("MemoryGame_bg.png");
+    Background = addBackdrop("MemoryGame_bg.png");
     HomeButton = addHomeButton(100);
-    place("MemoryGame_Text.png", {205, 515});
+    TitleBoard = place("MemoryGame_Text.png", {205, 515});
     CardBox = place("MemoryGame_Big_Box.png", {695, 320});
     for (Card& card : Cards) {
         card.body = CardBox->addSprite("MemoryGame_BoxWhite.png", {.at = ParkingPoint});
@@ -141,7 +141,7 @@ void Memory_Screen::match(int card1, int card2) {
         CallPartical_Life(Cards[card].body->position, "dec.plist");
     }
     CallSound("fix_success.mp3");
-    after(0.65f, CommanClass::OnRandomSound);
+    after(0.65f, RandomSound);
     after(0.9f, [this] {
         TouchEnable(true);
         Completed_Call();
@@ -162,8 +162,12 @@ void Memory_Screen::Completed_Call() {
     TouchEnable(false);
     CallPartical(GetPositionMin({700, 320}), "particle_MemoryComp.plist");
     run(sequence(wait(level().secondsToCheer), playSound("cheer_star.mp3"), wait(level().secondsOfCheer),
-                 call(SceneManager::OnMemory_Screen)));
+                 call(Completed_Call_1)));
 }
+
+void Memory_Screen::Completed_Call_1() { SceneManager::OnMemory_Screen(); }
+
+void Memory_Screen::RandomSound() { CommanClass::OnRandomSound(); }
 
 void Memory_Screen::CallPartical(Vec2 point, const std::string& file) {
     burst(*this, file, {.at = point, .scale = MinScale, .z = 50}, 3);

@@ -38,6 +38,8 @@ private:
     void match(int card1, int card2);
     void mismatch(int card1, int card2);
     void Completed_Call();
+    static void Completed_Call_1();
+    static void RandomSound();
 
     void CallPartical(Vec2 point, const std::string& file);
     void CallPartical_Life(Vec2 point, const std::string& file);
@@ -45,7 +47,9 @@ private:
     std::vector<int> cardsThatAre(CardState state) const;
     const MemoryLevel& level() const;
 
+    Ref<Sprite> Background;
     Ref<Sprite> HomeButton;
+    Ref<Sprite> TitleBoard;
     Ref<Sprite> CardBox;
     std::array<Card, 12> Cards;
     int levelNumber = 1;

@@ -63,6 +63,9 @@ void OldmacDonal::setStage() {
     RhymeStage->addSprite("Rymes_2_windmill.png", {.at = {262, 400}});
     RhymeStage->addSprite("Rymes_2_signboard.png", {.at = {830, 290}});
 
+    // The sheep and the pig rear up, and their shadows must stay on the grass.
+    for (const Vec2 feet : {Vec2(506, 191), Vec2(404, 21)}) RhymeStage->addSprite("Rymes_2_shadow.png", {.at = feet});
+
     RhymeStage->addSprite("Rymes_2_house_fan_animation.png", {.at = {262, 452}})->run(forever(rotateBy(6, 360)));
     addLyrics(*RhymeStage, "");
     Sheep_Animation();

@@ -82,7 +82,8 @@ std::vector<PuppetPart> StarRig(const StarRow& star) {
 Twinckle_LittleStar::Twinckle_LittleStar() : RhymeScene(Twinkle) {}
 
 void Twinckle_LittleStar::setStage() {
-    RhymeStage->addSprite("Twinkle_moon.png", {.at = {190, 470}})->run(SquashLoop(1, 2));
+    RhymeStage->addSprite("Twinkle_moon.png", {.at = {190, 470}})
+        ->run(forever(scaleTo(2, {0.9f, 1}), scaleTo(2, {1, 0.9f}), scaleTo(2, 1)));
     RhymeStage->addSprite("Twinkle_slipping_1.png", {.at = {225, 485}})->run(ring(0.45f, "Twinkle_slipping_%d.png", 4));
     RhymeStage->addSprite("Twinkle_bg_animation_pattern.png", {.at = {280, 245}})
         ->run(forever(fadeTo(2, 50), fadeIn(2)));
