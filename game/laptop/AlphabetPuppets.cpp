@@ -35,7 +35,7 @@ AlphabetPuppet lionPuppet() {
 
     // A holder of its own, in the first row, makes the lion smaller.
     for (PuppetPart& part : lion.parts) ++part.parent;
-    const Pose holder{.at = {270, 58}, .scale = 0.8f, .anchor = {0.9f, 0.1f}, .opacity = 0};
+    const Pose holder{.at = {210, 70}, .scale = 0.8f, .anchor = {0.9f, 0.1f}, .opacity = 0};
     lion.parts.insert(lion.parts.begin(), {lion.whole, PuppetPart::Holder, holder});
     return lion;
 }

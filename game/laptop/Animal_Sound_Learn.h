@@ -7,12 +7,9 @@ namespace game {
 
 /// The animal keyboard: each key brings a moving animal that calls and says its name. Animals are numbered from 1.
 class Animal_Sound_Learn : public LaptopBoard {
-public:
-    void onTouchEnded(const Touch& touch) override;
-
-private:
     bool setUp() override;
     void TouchOnSprite() override;
+    void onTouchEnded(const Touch& touch) override;
 
     void Call_Animal_Animation(int animal);
     void Call_Animal_Bridging(int animal);

@@ -21,9 +21,6 @@ protected:
     /// Adds a key to the layer and to `Keys`, at a stretched design point and `size` times `MinScale` large.
     Ref<LaptopKey> addKey(LaptopKey::Faces faces, Vec2 design, float size = 1);
 
-    /// The index of the first visible key at a window point. Keys may hang on the layer or on the frame.
-    std::optional<int> keyAt(Vec2 point) const;
-
     /// Presses the key at the `TouchPoint`, if there is one, and gives its index.
     std::optional<int> pressTouchedKey();
 
@@ -35,6 +32,10 @@ protected:
 
     Ref<Sprite> Background, LaptopFrame, HomeButton;
     std::vector<Ref<LaptopKey>> Keys;
+
+private:
+    /// The index of the first visible key at a window point. Keys may hang on the layer or on the frame.
+    std::optional<int> keyAt(Vec2 point) const;
 };
 
 } // namespace game

@@ -21,8 +21,8 @@ void setInUse(Sprite& arrow, bool inUse) {
 }
 
 std::vector<Vec2> digitPlaces(int number, bool pressed) {
-    if (number == 100) return {{32, 59}, {51, 59}, {pressed ? 95 : 73, 59}};
     const float y = pressed ? 49 : 59;
+    if (number == 100) return {{32, y}, {51, y}, {73, y}};
     return {{40, y}, {65, y}};
 }
 
@@ -89,8 +89,7 @@ void Number_11_To_100::leaveBy(Sprite& button) {
 
 void Number_11_To_100::turnPage(Sprite& arrow, int step) {
     CallSound("next.mp3");
-    const float rest = ArrowSize * MinScale;
-    arrow.run(pressPulse(rest, 0.85f));
+    arrow.run(pressPulse(ArrowSize * MinScale, 0.85f));
 
     const int page = DecadePage + step;
     setInUse(*PreviousArrow, page >= 1);

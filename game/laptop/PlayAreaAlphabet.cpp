@@ -35,10 +35,10 @@ void PlayArea::showPicture(const LetterEntry& entry) {
     PictureSprite->position = GetPositionMin(entry.at);
     PictureSprite->opacity = entry.puppet ? 0 : 255;
     if (entry.puppet) {
-        const AlphabetPuppet puppet = entry.puppet();
-        PictureSprite->setPicture(puppet.whole);
-        Puppet(*PictureSprite, puppet.parts);
-        ItemScale = puppet.restScale * MinScale;
+        const AlphabetPuppet table = entry.puppet();
+        PictureSprite->setPicture(table.whole);
+        const Puppet puppet(*PictureSprite, table.parts);
+        ItemScale = table.restScale * MinScale;
     } else {
         PictureSprite->setPicture(entry.picture);
         if (!entry.frames.empty()) PictureSprite->run(forever(frames(entry.frameSeconds, entry.frames)));

@@ -52,9 +52,9 @@ std::string endText(int score) { return numbered("You popped\n%d/%d\nballoon", s
 bool PlayAreaBalloon::setUp() {
     Level_Index = BalloonLevel;
     addFurniture("Laptop_2.png");
-    LaptopFrame->opacity = 0;
     addBalloons();
-    addBackdrop("Laptop1.png")->opacity = 0;
+    const Ref<Sprite> LaptopFrontFrame = addBackdrop("Laptop1.png");
+    LaptopFrame->opacity = LaptopFrontFrame->opacity = 0; // The room, the balloons and the keys make the picture.
     for (const char letter : Waves[0].letters) addKey(LaptopKey::letter(letter), {}, 1.5f);
     InterfaceJNI::BannerHide();
     addEndPopup();
@@ -79,7 +79,8 @@ void PlayAreaBalloon::addEndPopup() {
 
     EndLabel = EndPopup->add<Label>({.at = {231, 190}, .tint = Black}, endText(0), Font{"Arial Bold.ttf", 35});
     for (const Star& star : Stars) {
-        EndPopup->addSprite("Star_SP1.png", {.at = star.at - Vec2(0, 5), .tint = Black});
+        const Pose StarShadow{.at = star.at - Vec2(0, 5), .opacity = 70, .tint = Black};
+        EndPopup->addSprite("Star_SP1.png", StarShadow);
         GoldStars.push_back(EndPopup->addSprite("Star_SP1.png", {.at = star.at}));
     }
     PopupHomeButton = EndPopup->addSprite("BT_Home.png", {.at = {151, 85}, .scale = 0.7f});

@@ -45,7 +45,7 @@ const char* drawPicture(const CountLayout& layout) {
 
 void PlayArea::startCounting() {
     TracingButton->visible = true;
-    PictureSprite->setPose({.at = GetPositionMin({568, 445}), .scale = MinScale, .opacity = 0, .visible = false});
+    PictureSprite->visible = false;
     useNumberKeyboard();
     CountRandom();
 }

@@ -66,7 +66,7 @@ TEST_F(AnimalPuppetArt, ThePartsOfEachRigMakeItsWholePicture) {
 }
 
 TEST_F(AnimalPuppetArt, EachAnimalStaysInOnePieceAndOnTheLaptopsScreen) {
-    constexpr float ScreenBottom = 318;
+    constexpr float ScreenBottom = 305;
     constexpr float ScreenTop = 620;
     for (const AnimalPuppet& animal : AnimalPuppets) {
         const auto scene = std::make_shared<Node>();

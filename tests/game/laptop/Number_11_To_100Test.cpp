@@ -26,9 +26,15 @@ TEST_P(KeypadAtEverySize, EveryKeyShowsAndSpeaksTheNumberWrittenOnIt) {
     for (int page = 1; page <= 9; ++page) {
         for (const Seen& key : shown("Key_Up.png")) {
             const std::string text = std::to_string(number++);
-            EXPECT_EQ(digitsOf(tree(), "Number_Text_", key.box), text);
             forget();
-            tap(key.centre());
+            const std::vector<Seen> resting = shown("Number_Text_");
+            down(key.centre());
+            for (int digit = 0; const Seen& seen : shown("Number_Text_")) {
+                const Vec2 moved = seen.centre() - resting.at(digit++).centre();
+                EXPECT_LT(glm::distance(moved, {0, key.box.contains(seen.centre()) ? -units(10) : 0}), 0.1f) << text;
+            }
+            up(key.centre());
+            EXPECT_EQ(digitsOf(tree(), "Number_Text_", key.box), text);
             EXPECT_EQ(sounds(), Names{"Number_" + text + ".mp3"});
             EXPECT_EQ(digitsOf(tree(), "", {{0, 0}, windowSize}), text);
         }

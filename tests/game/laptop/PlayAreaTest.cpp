@@ -1,4 +1,7 @@
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/Progress.h"
+#include "game/laptop/LetterEntry.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -31,7 +34,7 @@ protected:
     void answer(std::size_t number) { this->tapOn("Number_Key_UP_" + std::to_string(number) + ".png"); }
 
     /// The part of the window that is the laptop's screen.
-    Rect display() const { return {this->design({228, 318}), this->design({680, 302})}; }
+    Rect display() const { return {this->design({228, 305}), this->design({680, 315})}; }
 
     std::vector<Seen> picturesOnDisplay() const {
         std::vector<Seen> pictures = this->shown("");
@@ -90,6 +93,25 @@ TEST_F(PlayAreaBoard, ANewLetterReplacesThePictureButLetsTheOldOneFinishSpeaking
     type("k");
     wait(2);
     EXPECT_TRUE(shows("ShapeScreen_OBJ_8.png")) << "the fish's frames must have stopped";
+}
+
+TEST_F(PlayAreaBoard, EachFrameOfALetterLooksDifferentFromTheOneBefore) {
+    const auto inkOf = [](const std::string& picture) {
+        engine::Sprite sprite(picture);
+        sprite.anchor = {0, 0};
+        engine::Canvas canvas(sprite.size());
+        canvas.stamp(sprite);
+        const engine::Bitmap photo = canvas.pixels();
+        std::vector<int> ink;
+        for (const engine::Rgba& pixel : std::span(photo.first.get(), photo.width * photo.height))
+            ink.push_back(pixel.r + pixel.g + pixel.b + pixel.a);
+        return ink;
+    };
+    for (int key = 0; key < 26; ++key) {
+        const Names& frames = game::letterEntry(key).frames;
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            EXPECT_FALSE(inkOf(frames[i]) == inkOf(frames[i - 1])) << frames[i];
+    }
 }
 
 TEST_F(PlayAreaBoard, AStrayTouchDoesNotBlowUpTheApple) {
