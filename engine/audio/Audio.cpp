@@ -14,10 +14,10 @@ void Audio::stopEffects() {
     speaker.stopEffects();
 }
 
-void Audio::playMusic(const std::string& name, Playback playback) {
+void Audio::playMusic(const std::string& name) {
     stage().report(Happening::Music, name);
     speaker.stopMusic();
-    assets.open(name, [&](const std::string& path) { speaker.playMusic(path, playback == Playback::Looped); });
+    assets.open(name, [&](const std::string& path) { speaker.playMusic(path); });
 }
 
 void Audio::stopMusic() {

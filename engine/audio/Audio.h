@@ -5,8 +5,6 @@
 
 namespace engine {
 
-enum class Playback { Looped, Once };
-
 /// One music track, and any number of effects over it, by asset name.
 class Audio {
 public:
@@ -15,8 +13,8 @@ public:
     void playEffect(const std::string& name);
     void stopEffects();
 
-    /// Starts the track from its beginning, in place of the one that is playing.
-    void playMusic(const std::string& name, Playback playback = Playback::Looped);
+    /// Loops the track from its beginning, in place of the one that is playing.
+    void playMusic(const std::string& name);
     void stopMusic();
 
 private:

@@ -11,7 +11,7 @@ public:
 
     virtual void playEffect(const std::string& path) = 0;
     virtual void stopEffects() = 0;
-    virtual void playMusic(const std::string& path, bool looped) = 0;
+    virtual void playMusic(const std::string& path) = 0; ///< Looped.
     virtual void stopMusic() = 0;
     virtual void setPaused(bool paused) = 0;
 };
@@ -21,7 +21,7 @@ class SilentSpeaker final : public Speaker {
 public:
     void playEffect(const std::string& path) override;
     void stopEffects() override {}
-    void playMusic(const std::string& path, bool) override { playEffect(path); }
+    void playMusic(const std::string& path) override { playEffect(path); }
     void stopMusic() override {}
     void setPaused(bool) override {}
 };

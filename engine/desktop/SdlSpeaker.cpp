@@ -39,9 +39,9 @@ public:
 
     void stopEffects() override { Mix_HaltChannel(-1); }
 
-    void playMusic(const std::string& path, bool looped) override {
+    void playMusic(const std::string& path) override {
         music.reset(Mix_LoadMUS(path.c_str()));
-        if (!music || Mix_PlayMusic(music.get(), looped ? -1 : 1) != 0) throw FileError(SDL_GetError());
+        if (!music || Mix_PlayMusic(music.get(), -1) != 0) throw FileError(SDL_GetError());
     }
 
     void stopMusic() override { music.reset(); }

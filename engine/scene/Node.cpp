@@ -100,10 +100,6 @@ void Node::stopActions() {
         if (run->kind == Run::Kind::Action) run->stopped = true;
 }
 
-bool Node::hasActions() const {
-    return std::ranges::any_of(runs, [](const auto& run) { return run->kind == Run::Kind::Action && !run->stopped; });
-}
-
 void Node::collectRuns(std::vector<DueRun>& due) {
     std::erase_if(runs, [](const auto& run) { return run->stopped; });
     for (const auto& run : runs) due.push_back({shared_from_this(), run});

@@ -92,7 +92,6 @@ public:
     /// Starts the action with the next update.
     RunHandle run(Action action);
     void stopActions();
-    bool hasActions() const;
     void pauseActions() { actionsPaused = true; }
     void resumeActions() { actionsPaused = false; }
 

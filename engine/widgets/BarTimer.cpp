@@ -5,8 +5,7 @@
 namespace engine {
 
 void BarTimer::paint(Painter& painter, const Transform& toTarget) const {
-    const Vec2 shown = 1.0f - shrink * (1 - percentage / 100);
-    painter.drawPart(image(), toTarget, {{0, 0}, size() * shown}, premultiplied(tint, opacity));
+    painter.drawPart(image(), toTarget, {{0, 0}, size() * (percentage / 100)}, premultiplied(tint, opacity));
 }
 
 } // namespace engine

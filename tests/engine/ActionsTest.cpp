@@ -42,12 +42,12 @@ TEST_F(Actions, ToReadsItsStartWhenItStartsAndByAddsUp) {
 
     play(0.5);
     node->run(moveBy(1, {10, 0}));
-    node->run(jumpBy(1, {0, 8}, 30, 1));
+    const RunHandle jump = node->run(jumpBy(1, {0, 8}, 30, 1));
     play(0.5);
     EXPECT_POINT(node->position, 105, 34);
     play(0.5);
     EXPECT_POINT(node->position, 110, 8);
-    EXPECT_FALSE(node->hasActions());
+    EXPECT_FALSE(jump.running());
 }
 
 TEST_F(Actions, FramesLeaveTheLastPicture) {

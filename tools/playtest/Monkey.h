@@ -17,8 +17,6 @@ public:
     /// Tries to reach the chooser by the back key and a popup's home button. False if they do not lead there.
     [[nodiscard]] bool findChooser();
 
-    long eventsSent() const { return sent; }
-
 private:
     void act();
     void drag(int finger, int moves);
