@@ -1,6 +1,7 @@
 #include "engine/render/PictureCache.h"
 
 #include <glm/geometric.hpp>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -52,6 +53,7 @@ std::shared_ptr<const Picture> PictureCache::lettering(const std::string& font, 
 void PictureCache::clear() {
     held.clear();
     std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
+    malloc_trim(0); // The allocator would keep the pixels' pages, which lie between smaller things that live on.
 }
 
 } // namespace engine
