@@ -16,7 +16,7 @@ Action danceRound(const CharacterRow& row, FrameOrder order) {
     std::vector<std::string> pictures;
     for (int number = 1; number <= row.frameCount; ++number) pictures.push_back(framePicture(row, number));
     if (order == FrameOrder::Backwards) std::ranges::reverse(pictures);
-    if (order == FrameOrder::FirstLast) std::ranges::rotate(pictures, pictures.begin() + 1);
+    if (order == FrameOrder::FirstLast) std::rotate(pictures.begin(), pictures.begin() + 1, pictures.end());
     return frames(0.1f, std::move(pictures));
 }
 
