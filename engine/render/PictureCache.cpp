@@ -53,7 +53,11 @@ std::shared_ptr<const Picture> PictureCache::lettering(const std::string& font, 
 void PictureCache::clear() {
     held.clear();
     std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
-    malloc_trim(0); // The allocator would keep the pixels' pages, which lie between smaller things that live on.
+}
+
+void PictureCache::releaseMemory() {
+    clear();
+    malloc_trim(0); // Freed pixels lie between small things that live on, so the allocator would keep their pages.
 }
 
 } // namespace engine

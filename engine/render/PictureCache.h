@@ -24,6 +24,9 @@ public:
     /// Drops the cache's own hold. What a sprite still shows is found again, not decoded twice.
     void clear();
 
+    /// Clears, and hands the memory back to the system. Too slow for a frame that also opens a screen.
+    void releaseMemory();
+
 private:
     Graphics& graphics;
     Imaging& imaging;

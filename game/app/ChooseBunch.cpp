@@ -31,6 +31,8 @@ bool ChooseBunch::setUp() {
     return true;
 }
 
+void ChooseBunch::onUncovered() { stage().pictures.releaseMemory(); }
+
 void ChooseBunch::addComputer() {
     Computer = place("LevelScreen_Computer.png", {568, 320});
     Computer->addSprite("LevelScreen_eye.png", {.at = {497, 585}})

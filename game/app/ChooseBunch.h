@@ -21,6 +21,7 @@ class ChooseBunch : public SceneLayer {
     };
 
     bool setUp() override;
+    void onUncovered() override;
     void addComputer();
     void addIcons();
 
