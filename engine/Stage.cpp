@@ -49,6 +49,7 @@ void Stage::startLoop() {
 void Stage::update(double seconds) {
     if (!running) return;
     lastFrameSeconds = seconds;
+    scenes.releaseCovered();
     if (scenes.changing()) {
         input.cancelTouches();
         scenes.applyChanges();

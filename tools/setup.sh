@@ -7,7 +7,7 @@ packages=(
     g++ mold cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     # the game
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    libglm-dev libpugixml-dev nlohmann-json3-dev
+    libglm-dev libpugixml-dev nlohmann-json3-dev zlib1g-dev
     # its pictures
     librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev libfreetype-dev libmuparser-dev fonts-comic-neue
     # its sounds

@@ -46,7 +46,9 @@ void main() {
 })";
 
 struct GlTexture final : Texture {
-    GlTexture(int across, int down, const Rgba* pixels) : width(across), height(down) {
+    GlTexture(int across, int down, const Rgba* pixels, std::size_t& held)
+        : width(across), height(down), heldBytes(held) {
+        heldBytes += bytes();
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -56,6 +58,7 @@ struct GlTexture final : Texture {
     }
 
     ~GlTexture() override {
+        heldBytes -= bytes();
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &id);
@@ -68,8 +71,11 @@ struct GlTexture final : Texture {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     }
 
+    std::size_t bytes() const { return sizeof(Rgba) * static_cast<std::size_t>(width) * height; }
+
     int width;
     int height;
+    std::size_t& heldBytes;
     GLuint id = 0;
     GLuint framebuffer = 0; ///< Only a target has these two.
     GLuint stencil = 0;
@@ -139,11 +145,11 @@ void GlGraphics::finish() { glFinish(); }
 
 std::unique_ptr<Texture> GlGraphics::upload(const Bitmap& bitmap) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride);
-    return std::make_unique<GlTexture>(bitmap.width, bitmap.height, bitmap.first.get());
+    return std::make_unique<GlTexture>(bitmap.width, bitmap.height, bitmap.first.get(), heldBytes);
 }
 
 std::unique_ptr<Texture> GlGraphics::createTarget(int width, int height) {
-    auto target = std::make_unique<GlTexture>(width, height, nullptr);
+    auto target = std::make_unique<GlTexture>(width, height, nullptr, heldBytes);
     glGenRenderbuffers(1, &target->stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, target->stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
@@ -159,6 +165,15 @@ Bitmap GlGraphics::read(Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, own(target).framebuffer);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.first.get());
     return bitmap;
+}
+
+void GlGraphics::write(Texture& target, const Bitmap& bitmap) {
+    GlTexture& texture = own(target);
+    texture.hasMipmaps = false;
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.stride);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.first.get());
 }
 
 void GlGraphics::aim(Texture* target) {

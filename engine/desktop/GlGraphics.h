@@ -19,10 +19,12 @@ public:
     /// Waits until all that was asked for has been drawn.
     void finish();
     std::size_t drawCalls() const { return drawCallCount; }
+    std::size_t textureBytes() const { return heldBytes; } ///< What the textures hold now, their reduced copies aside.
 
     std::unique_ptr<Texture> upload(const Bitmap& bitmap) override;
     std::unique_ptr<Texture> createTarget(int width, int height) override;
     Bitmap read(Texture& target) override;
+    void write(Texture& target, const Bitmap& bitmap) override;
     void aim(Texture* target) override;
     void clear(Rgba color) override;
     void setScissor(const std::optional<Rect>& box) override;
@@ -49,6 +51,7 @@ private:
     unsigned indexBuffer = 0;
     std::size_t indexedQuads = 0;
     std::size_t drawCallCount = 0;
+    std::size_t heldBytes = 0;
 };
 
 } // namespace engine

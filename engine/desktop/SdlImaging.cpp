@@ -49,10 +49,15 @@ Surface toSurface(const Bitmap& bitmap) {
 
 class SdlImaging final : public Imaging {
 public:
-    SdlImaging() { TTF_Init(); }
+    // Started here rather than by the first picture, which may be decoded beside others.
+    SdlImaging() {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        TTF_Init();
+    }
     ~SdlImaging() override {
         fonts.clear();
         TTF_Quit();
+        IMG_Quit();
     }
 
     Bitmap decode(const std::string& path) override { return toBitmap(Surface(checked(IMG_Load(path.c_str())))); }

@@ -81,6 +81,7 @@ public:
     /// A texture that can also be drawn into and read back.
     virtual std::unique_ptr<Texture> createTarget(int width, int height) = 0;
     virtual Bitmap read(Texture& target) = 0;
+    virtual void write(Texture& target, const Bitmap& bitmap) = 0; ///< As many pixels as the target has.
 
     /// The calls below go to this target from now on; null is the window.
     virtual void aim(Texture* target) = 0;
@@ -91,7 +92,8 @@ public:
     virtual void drawQuads(std::span<const Vertex> vertices, const DrawState& state) = 0;
 };
 
-/// Picture files and fonts. Each call throws a `FileError` when its file is of no use.
+/// Picture files and fonts. Each call throws a `FileError` when its file is of no use. Pictures may be decoded on
+/// several threads at once.
 class Imaging {
 public:
     virtual ~Imaging() = default;

@@ -51,17 +51,26 @@ bool isOpaque(const Bitmap& bitmap) {
 } // namespace
 
 Picture Picture::from(Graphics& graphics, const Bitmap& bitmap, float density) {
-    Picture picture{.size = Vec2(bitmap.width, bitmap.height) / density, .density = density};
-    const std::optional<Region> ink = inkOf(bitmap);
-    if (!ink) return picture;
+    return send(graphics, prepare(bitmap, density));
+}
 
+Picture::Unsent Picture::prepare(const Bitmap& bitmap, float density) {
+    Unsent unsent{.measures = {.size = Vec2(bitmap.width, bitmap.height) / density, .density = density}};
+    const std::optional<Region> ink = inkOf(bitmap);
+    if (!ink) return unsent;
+
+    Picture& picture = unsent.measures;
     const Bitmap inked = bitmap.part(ink->left, ink->top, ink->right - ink->left, ink->bottom - ink->top);
     picture.ink = {Vec2(ink->left, bitmap.height - ink->bottom) / density, Vec2(inked.width, inked.height) / density};
     picture.opaque = isOpaque(inked);
-    const Bitmap stored = padded(inked);
-    picture.textureSize = Vec2(stored.width, stored.height) / density;
-    picture.texture = graphics.upload(stored);
-    return picture;
+    unsent.texels = padded(inked);
+    picture.textureSize = Vec2(unsent.texels.width, unsent.texels.height) / density;
+    return unsent;
+}
+
+Picture Picture::send(Graphics& graphics, Unsent unsent) {
+    if (unsent.texels.first) unsent.measures.texture = graphics.upload(unsent.texels);
+    return std::move(unsent.measures);
 }
 
 } // namespace engine

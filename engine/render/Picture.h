@@ -15,8 +15,21 @@ struct Picture {
 
     static Picture from(Graphics& graphics, const Bitmap& bitmap, float density);
 
+    /// What `from` does before it needs the device, which any thread may do.
+    struct Unsent;
+    static Unsent prepare(const Bitmap& bitmap, float density);
+    static Picture send(Graphics& graphics, Unsent unsent);
+
+    /// The same measures, with nothing to draw.
+    Picture withoutPixels() const { return {size, ink, textureSize, density, opaque}; }
+
     /// Where a point of the picture lies in its texture.
     Vec2 uvAt(Vec2 point) const { return Vec2(point.x - ink.left(), ink.top() - point.y) / textureSize; }
+};
+
+struct Picture::Unsent {
+    Picture measures;
+    Bitmap texels; ///< Empty when there is nothing to see.
 };
 
 } // namespace engine

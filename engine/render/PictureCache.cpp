@@ -3,6 +3,15 @@
 #include <glm/geometric.hpp>
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
 namespace engine {
 namespace {
 
@@ -27,6 +36,36 @@ std::shared_ptr<const Picture> findOrMake(std::weak_ptr<const Picture>& known, F
     return picture;
 }
 
+/// Calls `work` once with each index below `count` on other threads, and `then` with each index on this one, as soon
+/// as its work is done.
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
+                const std::function<void(std::size_t)>& then) {
+    if (count == 0) return;
+    std::atomic<std::size_t> next = 0;
+    std::mutex guard;
+    std::condition_variable finished;
+    std::deque<std::size_t> done;
+    const auto share = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            work(index);
+            const std::scoped_lock lock(guard);
+            done.push_back(index);
+            finished.notify_one();
+        }
+    };
+    const std::size_t helpers = std::clamp<std::size_t>(std::thread::hardware_concurrency() - 1, 1, count);
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(share);
+    for (std::size_t handed = 0; handed < count; ++handed) {
+        std::unique_lock lock(guard);
+        finished.wait(lock, [&] { return !done.empty(); });
+        const std::size_t index = done.front();
+        done.pop_front();
+        lock.unlock();
+        then(index);
+    }
+}
+
 } // namespace
 
 PictureCache::PictureCache(Graphics& device, Imaging& codecs, Assets& folder, int pictureDensity)
@@ -42,6 +81,56 @@ std::shared_ptr<const Picture> PictureCache::load(const std::string& name) {
            });
 }
 
+void PictureCache::loadAll(const std::vector<std::string>& names) {
+    struct Job {
+        std::string name;
+        std::string path;
+        Picture::Unsent unsent;
+        std::exception_ptr failure; ///< Reported here, as `load` would.
+    };
+    std::vector<Job> jobs;
+    const std::string subfolder = std::to_string(density) + "x/";
+    std::unordered_set<std::string> asked;
+    for (const std::string& name : names) {
+        if (!asked.insert(name).second) continue;
+        if (const auto picture = alive[name].lock())
+            held[name] = picture;
+        else
+            assets.open(
+                name,
+                [&](const std::string& path) {
+                    jobs.push_back({name, path});
+                },
+                subfolder);
+    }
+
+    const auto decode = [&](std::size_t index) {
+        Job& job = jobs[index];
+        try {
+            job.unsent = Picture::prepare(imaging.decode(job.path), static_cast<float>(density));
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+    };
+    const auto send = [&](std::size_t index) {
+        Job& job = jobs[index];
+        held[job.name] = findOrMake(alive[job.name], [&](Picture& picture) {
+            const auto upload = [&](const std::string&) {
+                if (job.failure) std::rethrow_exception(job.failure);
+                picture = Picture::send(graphics, std::move(job.unsent));
+            };
+            assets.open(job.name, upload, subfolder);
+        });
+    };
+    inParallel(jobs.size(), decode, send);
+}
+
+std::shared_ptr<const Picture> PictureCache::unloaded(const std::string& name) {
+    return findOrMake(measures[name], [&](Picture& outline) {
+        if (const auto picture = alive[name].lock()) outline = picture->withoutPixels();
+    });
+}
+
 std::shared_ptr<const Picture> PictureCache::lettering(const std::string& font, int pixels, const std::string& line) {
     return findOrMake(alive[font + '\n' + std::to_string(pixels) + '\n' + line], [&](Picture& picture) {
         assets.open(font, [&](const std::string& path) {
@@ -52,12 +141,16 @@ std::shared_ptr<const Picture> PictureCache::lettering(const std::string& font, 
 
 void PictureCache::clear() {
     held.clear();
-    std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
+    for (auto* known : {&alive, &measures})
+        std::erase_if(*known, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void PictureCache::releaseMemory() {
     clear();
-    malloc_trim(0); // Freed pixels lie between small things that live on, so the allocator would keep their pages.
+    handBackFreedMemory();
 }
+
+// Freed pixels lie between small things that live on, so the allocator would keep their pages.
+void PictureCache::handBackFreedMemory() { malloc_trim(0); }
 
 } // namespace engine

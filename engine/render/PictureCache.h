@@ -4,6 +4,7 @@
 #include "engine/storage/Assets.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,13 @@ public:
 
     /// Never null: a missing or broken file gives a picture of no size.
     std::shared_ptr<const Picture> load(const std::string& name);
+
+    /// Loads them all as `load` would, but decodes them side by side, which takes most of the time.
+    void loadAll(const std::vector<std::string>& names);
+
+    /// The measures of a picture that is loaded now, without its pixels: what a sprite holds while its scene is
+    /// covered.
+    std::shared_ptr<const Picture> unloaded(const std::string& name);
 
     /// One line of white text, `pixels` to the em.
     std::shared_ptr<const Picture> lettering(const std::string& font, int pixels, const std::string& line);
@@ -27,6 +35,9 @@ public:
     /// Clears, and hands the memory back to the system. Too slow for a frame that also opens a screen.
     void releaseMemory();
 
+    /// Hands what pictures have freed back to the system.
+    static void handBackFreedMemory();
+
 private:
     Graphics& graphics;
     Imaging& imaging;
@@ -35,6 +46,7 @@ private:
     Picture whiteDisc;
     std::unordered_map<std::string, std::weak_ptr<const Picture>> alive;
     std::unordered_map<std::string, std::shared_ptr<const Picture>> held;
+    std::unordered_map<std::string, std::weak_ptr<const Picture>> measures;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -29,8 +31,14 @@ public:
 
 private:
     void paint(Painter& painter, const Transform& toTarget) const override;
+    void releaseOwnPixels() override;
+    void restoreOwnPixels() override;
+
+    /// The device's copy, brought back first if it was released.
+    Texture& target();
 
     Picture picture;
+    std::optional<PackedBitmap> released; ///< What was drawn, while the device holds none of it.
 };
 
 } // namespace engine

@@ -53,6 +53,12 @@ void Label::addParagraph(const std::string& paragraph) {
     }
 }
 
+// The lines are set anew when the label is next drawn.
+void Label::releaseOwnPixels() {
+    for (Line& line : lines) line.picture = nullptr;
+    pixelsPerEm = 0;
+}
+
 void Label::paint(Painter& painter, const Transform& toTarget) const {
     constexpr float LargestEm = 512;
     const float zoom = std::max(glm::length(Vec2(toTarget[0])), glm::length(Vec2(toTarget[1])));

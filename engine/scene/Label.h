@@ -32,6 +32,7 @@ private:
     };
 
     void paint(Painter& painter, const Transform& toTarget) const override;
+    void releaseOwnPixels() override;
     void addParagraph(const std::string& paragraph);
 
     Font typeface;

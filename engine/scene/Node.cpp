@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
@@ -126,6 +127,17 @@ void Node::visit(const std::function<void(Node&)>& visitor) {
     std::for_each(childNodes.cbegin(), front, visitChild);
     visitor(*this);
     std::for_each(front, childNodes.cend(), visitChild);
+}
+
+void Node::releasePixels() {
+    visit([](Node& node) { node.releaseOwnPixels(); });
+}
+
+void Node::restorePixels() {
+    std::vector<std::string> names;
+    visit([&](const Node& node) { node.namePictures(names); });
+    stage().pictures.loadAll(names);
+    visit([](Node& node) { node.restoreOwnPixels(); });
 }
 
 void Node::draw(Painter& painter, const Transform& parentToTarget) const {

@@ -108,12 +108,23 @@ public:
     /// Draws this node and all below it; `parentToTarget` maps its parent's space to pixels.
     void draw(Painter& painter, const Transform& parentToTarget) const;
 
+    /// Lets go of the pixels that this node and all below it draw with, and takes them up again. In between the tree
+    /// keeps its boxes and its state, but shows nothing; it is how a covered scene waits.
+    void releasePixels();
+    void restorePixels();
+
 protected:
     /// Draws what this node itself shows; `toTarget` maps its own space to pixels.
     virtual void paint(Painter& /*painter*/, const Transform& /*toTarget*/) const {}
 
     /// Draws the children and, between them, the node.
     virtual void paintTree(Painter& painter, const Transform& toTarget) const;
+
+    /// What this node itself holds of pixels. A node that holds pictures lets go of them, names them, and fetches them
+    /// again once they have been loaded side by side with the others.
+    virtual void releaseOwnPixels() {}
+    virtual void namePictures(std::vector<std::string>& /*names*/) const {}
+    virtual void restoreOwnPixels() {}
 
     /// Like `run`, for what `stopActions` must not end.
     RunHandle schedule(Action action) { return start(std::move(action), Run::Kind::Schedule); }

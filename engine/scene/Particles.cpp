@@ -33,6 +33,18 @@ Particles::Particles(const std::string& definitionFile) {
     }));
 }
 
+void Particles::releaseOwnPixels() {
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = stage().pictures.unloaded(definition.pictures[i]);
+}
+
+void Particles::namePictures(std::vector<std::string>& names) const {
+    names.insert(names.end(), definition.pictures.begin(), definition.pictures.end());
+}
+
+void Particles::restoreOwnPixels() {
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = stage().pictures.load(definition.pictures[i]);
+}
+
 /// False once the last particle is gone.
 bool Particles::advance(float seconds) {
     elapsed += seconds;

@@ -25,6 +25,9 @@ private:
     bool advance(float seconds);
     void emit();
     void paint(Painter& painter, const Transform& toTarget) const override;
+    void releaseOwnPixels() override;
+    void namePictures(std::vector<std::string>& names) const override;
+    void restoreOwnPixels() override;
 
     ParticleDefinition definition;
     std::vector<std::shared_ptr<const Picture>> pictures;

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -21,13 +22,23 @@ void SceneStack::popToRoot() { changes.push_back({Step::PopToRoot}); }
 void SceneStack::end() { changes.push_back({Step::End}); }
 
 void SceneStack::applyChanges() {
-    bool uncovered = false;
-    for (const Change& change : std::exchange(changes, {})) {
-        const std::size_t before = scenes.size();
-        apply(change);
-        uncovered = !change.scene && (uncovered || scenes.size() < before);
+    for (const Change& change : std::exchange(changes, {})) apply(change);
+    if (scenes.empty()) return;
+    for (const Ref<Layer>& below : std::span(scenes).first(scenes.size() - 1)) below->isCovered = true;
+    if (const Ref<Layer>& top = scenes.back(); std::exchange(top->isCovered, false)) {
+        if (!std::exchange(top->holdsPixels, true)) top->restorePixels();
+        top->onUncovered();
     }
-    if (uncovered && !scenes.empty()) scenes.back()->onUncovered();
+}
+
+void SceneStack::releaseCovered() {
+    bool released = false;
+    for (const Ref<Layer>& scene : scenes)
+        if (scene->isCovered && std::exchange(scene->holdsPixels, false)) {
+            scene->releasePixels();
+            released = true;
+        }
+    if (released) PictureCache::handBackFreedMemory();
 }
 
 void SceneStack::apply(const Change& change) {

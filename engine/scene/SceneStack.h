@@ -29,6 +29,10 @@ public:
     bool changing() const { return !changes.empty(); }
     void applyChanges();
 
+    /// The covered scenes let go of their pictures, and the memory goes back to the system. This waits until the scene
+    /// above has shown its first frame, which would otherwise take longer to come.
+    void releaseCovered();
+
     const std::vector<Ref<Layer>>& all() const { return scenes; } ///< The root first.
     Ref<Layer> top() const { return scenes.empty() ? nullptr : scenes.back(); }
 

@@ -10,6 +10,9 @@ void Sprite::setPicture(const std::string& picture) {
     pictureName = picture;
 }
 
+void Sprite::releaseOwnPixels() { loaded = stage().pictures.unloaded(pictureName); }
+void Sprite::restoreOwnPixels() { loaded = stage().pictures.load(pictureName); }
+
 Vec2 Sprite::size() const { return loaded->size; }
 
 Rect Sprite::flippedBox() const {

@@ -23,6 +23,9 @@ public:
 
 protected:
     void paint(Painter& painter, const Transform& toTarget) const override;
+    void releaseOwnPixels() override;
+    void namePictures(std::vector<std::string>& names) const override { names.push_back(pictureName); }
+    void restoreOwnPixels() override;
     const Picture& image() const { return *loaded; }
 
 private:

@@ -1,5 +1,6 @@
 #include "tests/engine/EngineTest.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Particles.h"
 
@@ -97,6 +98,70 @@ TEST_F(Scenes, ParticlesAreEmittedAsDefinedAndDie) {
     EXPECT_EQ(colorAt({100, 50}), White);
     play(1.6);
     EXPECT_EQ(puff->count(), 0);
+}
+
+bool sameFrames(const Bitmap& a, const Bitmap& b) {
+    for (int row = 0; row < a.height; ++row)
+        if (!std::ranges::equal(a.row(row), b.row(row))) return false;
+    return a.width == b.width && a.height == b.height;
+}
+
+TEST_F(Scenes, ACoveredSceneHoldsOnlyWhatTheTopSharesAndComesBackAsItWas) {
+    writeAsset("puff.plist", "<plist><dict><key>pictures</key><array><string>left.png</string></array>"
+                             "<key>burst</key><integer>20</integer><key>duration</key><real>1</real>"
+                             "<key>life</key><real>9</real><key>speed</key><real>30</real></dict></plist>");
+    const Ref<Canvas> painting = scene->add<Canvas>({.anchor = {0, 0}}, Vec2(120, 100));
+    painting->clear(Color{255, 0, 0}, 200);
+    painting->stamp(Sprite("left.png"), std::vector<Vec2>{{30, 40}, {60, 70}});
+    scene->addSprite("white.png", {.at = {160, 80}, .rotation = 30});
+    scene->add<Label>({.at = {150, 30}, .scale = 2}, "Aa", Font{"font.ttf", 12});
+    scene->add<Particles>({.at = {100, 50}}, "puff.plist");
+    play(0.5);
+    const Bitmap before = painting->pixels(), frame = [&] {
+        Canvas photo(stage.windowSize());
+        photo.stamp(*scene);
+        return photo.pixels();
+    }();
+    const Rect box = scene->children().back()->box();
+    const std::size_t pixels = window.graphics().textureBytes();
+    const std::weak_ptr onlyBelow = stage.pictures.load("left.png"), shared = stage.pictures.load("white.png");
+
+    stage.pictures.clear();
+    const auto top = std::make_shared<Layer>();
+    top->addSprite("white.png");
+    stage.scenes.push(top);
+    play(1);
+    EXPECT_TRUE(onlyBelow.expired());
+    EXPECT_FALSE(shared.expired());
+    EXPECT_LT(window.graphics().textureBytes(), pixels - sizeof(Rgba) * 120 * 100) << "the canvas and the lettering";
+    EXPECT_TRUE(sameFrames(painting->pixels(), before)) << "kept while the device has none of it";
+    EXPECT_POINT(scene->children().back()->box().origin, box.origin.x, box.origin.y);
+
+    stage.scenes.pop();
+    stage.scenes.applyChanges();
+    stage.draw();
+    EXPECT_EQ(window.graphics().textureBytes(), pixels);
+    Canvas photo(stage.windowSize());
+    photo.stamp(*scene);
+    EXPECT_TRUE(sameFrames(photo.pixels(), frame));
+}
+
+TEST_F(Scenes, APictureThatDoesNotComeBackIsReportedOnceAndTheRestDo) {
+    scene->addSprite("left.png", {.at = {20, 50}});
+    scene->addSprite("white.png", {.at = {100, 50}});
+    stage.pictures.clear();
+    stage.scenes.push(std::make_shared<Layer>());
+    play(1);
+    writeAsset("1x/left.png", "not a picture");
+    for (int visit = 0; visit < 2; ++visit) {
+        stage.scenes.pop();
+        play();
+        EXPECT_EQ(colorAt({100, 50}), White);
+        EXPECT_EQ(colorAt({20, 50}), Black);
+        stage.scenes.push(std::make_shared<Layer>());
+        play(1);
+    }
+    EXPECT_EQ(missing, Words{"left.png"});
 }
 
 } // namespace

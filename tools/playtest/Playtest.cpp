@@ -91,7 +91,8 @@ struct Playtest::Machine {
     Stage stage;
 };
 
-Playtest::Playtest(const Options& options) : machine(std::make_unique<Machine>(*this, options)) {
+Playtest::Playtest(const Options& options)
+    : drawsEveryFrame(options.drawsEveryFrame), machine(std::make_unique<Machine>(*this, options)) {
     Application::current().onLaunched();
     stage().scenes.applyChanges();
 }
@@ -118,6 +119,7 @@ void Playtest::frame() {
     ++frameCount;
     if (std::exchange(goBackAsked, false)) game::myCppFunction();
     stage().update(1.0 / FramesPerSecond);
+    if (drawsEveryFrame) draw();
 }
 
 void Playtest::wait(double seconds) {
@@ -171,8 +173,10 @@ void Playtest::shot(const std::string& file) {
     if (!photograph()->saveToPng(file)) throw std::invalid_argument("cannot write " + file);
 }
 
+Bitmap Playtest::photo() { return photograph()->pixels(); }
+
 Color Playtest::colorAt(Vec2 point) {
-    const Bitmap photo = photograph()->pixels();
+    const Bitmap photo = this->photo();
     const glm::ivec2 pixel = glm::clamp(glm::ivec2(point), {0, 0}, {photo.width - 1, photo.height - 1});
     const Rgba found = photo.at(pixel.x, photo.height - 1 - pixel.y);
     return {found.r, found.g, found.b};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/render/Graphics.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@ using engine::Vec2;
 struct Options {
     Vec2 size{1136, 640};
     std::uint32_t seed = 1;
-    std::string dataFolder; ///< Empty for a fresh temporary one.
+    std::string dataFolder;       ///< Empty for a fresh temporary one.
+    bool drawsEveryFrame = false; ///< As the host does. Slower, but the memory and time that drawing costs count.
 };
 
 /// Something that the game did: "sound", "music", "particles", "host" and "missing" have a name;
@@ -69,6 +71,7 @@ public:
     void draw();
     void shot(const std::string& file);
     engine::Color colorAt(Vec2 point);
+    engine::Bitmap photo(); ///< The frame, top row first.
 
     std::vector<Seen> tree() const;         ///< In drawing order, hidden ones included.
     std::vector<std::string> stack() const; ///< The screens' class names, the root first.
@@ -83,6 +86,7 @@ private:
 
     long frameCount = 0;
     bool goBackAsked = false;
+    bool drawsEveryFrame;
     std::unique_ptr<Machine> machine;
 };
 
