@@ -13,6 +13,9 @@ namespace playtest {
 /// shaders during it.
 void showChooser(Playtest& game);
 
+/// Builds the vehicle that `PuzzleVehicle_Index` names, from its opening until it drives off.
+void buildUntilItDrives(Playtest& game);
+
 /// What the process holds in memory, in megabytes.
 double residentMegabytes();
 

@@ -3,8 +3,6 @@
 #include "game/app/Progress.h"
 #include "game/matching/VehicleTable.h"
 
-#include <algorithm>
-
 using namespace game;
 
 namespace playtest {
@@ -18,20 +16,6 @@ void openVehicle(Playtest& game, const benchmark::State& state) {
 void leave(Playtest& game) {
     game.back();
     game.wait(0.1);
-}
-
-void buildUntilItDrives(Playtest& game) {
-    const Vehicle& vehicle = VehicleTable.at(PuzzleVehicle_Index - 1);
-    game.wait(1.6);
-    for (const VehiclePart& part : vehicle.parts) {
-        const std::vector<Seen> nodes = game.tree();
-        const auto waiting =
-            std::ranges::find_if(nodes, [&](const Seen& node) { return node.visible && node.picture == part.picture; });
-        const auto silhouette = std::ranges::find(nodes, vehicle.silhouette, &Seen::picture);
-        game.drag({waiting->centre(), silhouette->box.origin + part.slot});
-        game.wait(0.2);
-    }
-    game.wait(1.9);
 }
 
 void OpeningAVehicle(benchmark::State& state) {
