@@ -42,6 +42,13 @@ void ScrollView::scrollTo(float target, float seconds, Easing easing) {
     }));
 }
 
+bool ScrollView::keeps(const Touch& touch) const {
+    const auto onControl = [&](const Ref<const Node>& control) {
+        return control->parent() && control->contains(control->parent()->toLocal(touch.at));
+    };
+    return Rect{{0, 0}, viewSize}.contains(toLocal(touch.at)) && std::ranges::none_of(overlapped, onControl);
+}
+
 // The newest finger takes over, so that a resting hand cannot block the view.
 void ScrollView::onTouchBegan(const Touch& touch) {
     if (grip) release(ButtonEvent::Cancelled);

@@ -31,9 +31,13 @@ public:
     void jumpTo(float target);
     void scrollTo(float target, float seconds, Easing easing = Easing::Out);
 
+    /// Leaves the touches that begin in the node's box to the listeners beneath: for a control of the screen that the
+    /// view overlaps, and that would otherwise answer only where the view is not.
+    void leaveTouchesOn(Ref<const Node> control) { overlapped.push_back(std::move(control)); }
+
     Vec2 size() const override { return viewSize; }
     bool isWidget() const override { return true; }
-    bool keeps(const Touch& touch) const override { return Rect{{0, 0}, viewSize}.contains(toLocal(touch.at)); }
+    bool keeps(const Touch& touch) const override;
     void onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -61,6 +65,7 @@ private:
     float lowestOffset;
     Ref<Node> strip;
     std::vector<Button> buttons;
+    std::vector<Ref<const Node>> overlapped;
     std::optional<Grip> grip;
     float speed = 0; ///< Of the strip under the finger, in units a second.
 };

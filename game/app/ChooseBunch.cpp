@@ -55,6 +55,8 @@ void ChooseBunch::addIcons() {
         Icons.push_back(IconView->addButton(numbered("LevelScreen_%d.png", entry), {.at = at},
                                             [this, entry](ButtonEvent event) { onScrollViewAction_4(entry, event); }));
     }
+    // The view's lower edge crosses the dots, which answer in the whole of their boxes.
+    for (const Page& page : pages) IconView->leaveTouchesOn(page.HitDot);
 }
 
 /// One step of the intro, in which the icons pop in while the view scrolls to its end and back.

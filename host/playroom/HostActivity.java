@@ -1,6 +1,5 @@
 package playroom;
 
-import java.io.IOException;
 import java.nio.file.Path;
 import java.util.concurrent.locks.LockSupport;
 
@@ -12,6 +11,8 @@ public final class HostActivity implements Runnable {
     private static final int CLOSED = 3;
 
     private static final Path DATA_FOLDER = UserFolders.data().resolve("playroom");
+    private static final Gallery PAINTINGS = new Gallery(
+        UserFolders::pictures, failure -> complain("cannot put the painting into the Pictures folder: " + failure));
     private static volatile boolean goBackAsked;
 
     private final Options options;
@@ -39,6 +40,7 @@ public final class HostActivity implements Runnable {
         Thread glThread = new Thread(activity, "GL");
         glThread.start();
         glThread.join();
+        PAINTINGS.finish(); // A painting kept just before the window closed still arrives.
         return activity.exitStatus;
     }
 
@@ -87,13 +89,7 @@ public final class HostActivity implements Runnable {
 
     public static void GoBack() { goBackAsked = true; }
 
-    public static void ImageAddInJava() {
-        try {
-            Gallery.add(DATA_FOLDER.resolve("screeshot.png"), UserFolders.pictures());
-        } catch (IOException failure) {
-            complain("cannot put the painting into the Pictures folder: " + failure);
-        }
-    }
+    public static void ImageAddInJava() { PAINTINGS.add(DATA_FOLDER.resolve("screeshot.png")); }
 
     // This host has no ads, no store page and nothing to share with, and needs no permission to write a picture.
     public static void IntertialCall() {}

@@ -125,6 +125,19 @@ TEST_F(Scrolling, PassesItsEndsOnlyWithBounceAndSpringsBack) {
     EXPECT_EQ(view->offset(), -300);
 }
 
+TEST_F(Scrolling, LeavesTheControlsThatItOverlapsToTheListenerBeneath) {
+    const Ref<Ear> layer = scene->add<Ear>({.z = -1}, log, "layer");
+    view->leaveTouchesOn(layer->addSprite("white.png", {.at = {100, 10}})); // From x = 80, across the view's edge.
+    tap({80, 10});
+    input.touchBegan(0, {95, 10});
+    input.touchMoved(0, {40, 10});
+    input.touchEnded(0, {40, 10});
+    tap({79, 10});
+    tap({150, 10});
+    EXPECT_EQ(heard(), (Words{"layer began", "layer began", "layer moved -55", "layer began"}));
+    EXPECT_EQ(view->offset(), 0);
+}
+
 TEST_F(Scrolling, APressIsCancelledWhenTheSceneIsCovered) {
     input.touchBegan(0, {80, 50});
     stage.scenes.push(std::make_shared<Layer>());

@@ -6,9 +6,9 @@ playroom=$1
 HOME=$(mktemp -d)
 export HOME SDL_AUDIODRIVER=no-such-device
 unset XDG_DATA_HOME XDG_CONFIG_HOME WAYLAND_DISPLAY SDL_VIDEODRIVER
-"$playroom" &
+"$playroom" 2>"$HOME/errors" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$HOME"' EXIT
+trap 'kill $game 2>/dev/null || true; cat "$HOME/errors" >&2; rm -rf "$HOME"' EXIT
 
 eventually() {
     for _ in {1..300}; do
@@ -38,6 +38,17 @@ shares_as() { click 1063 585 && sleep 0.5 && [[ -s $HOME/Pictures/"Playroom pain
 opens_painting() { click 568 73 && click 503 73 && click 842 200 && sleep 0.3 && shares_as 1; }
 eventually opens_painting
 eventually shares_as 2
+
+# Two shares at once are two more paintings, and one that the host cannot keep is told of.
+paintings() { find "$HOME/Pictures" -name 'Playroom painting *.png' -size +0 | wc -l; }
+counts() { (($(paintings) == $1)); }
+before=$(paintings)
+click 1063 585 && click 1063 585
+eventually counts $((before + 2))
+rm -r "$HOME/Pictures" && touch "$HOME/Pictures"
+complains() { grep -q "^playroom: cannot put the painting into the Pictures folder: " "$HOME/errors"; }
+click 1063 585
+eventually complains
 
 back # Through the host's "GoBack", to the chooser and no further.
 sleep 1

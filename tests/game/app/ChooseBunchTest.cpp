@@ -69,6 +69,46 @@ TEST_F(Chooser, OnceTheIntroHasBeenSeenTheIconsAreReadyAtOnce) {
 using ChooserAtEverySize = SizedScreenTest;
 AT_EVERY_SIZE(ChooserAtEverySize);
 
+// The icon view's lower edge crosses the dots at about seven tenths of their height.
+TEST_P(ChooserAtEverySize, EachDotAnswersInTheWholeOfItsBoxBeforeAndAfterTheIntro) {
+    tapOn("BT_play.png");
+    std::vector<Rect> boxes;
+    for (const Seen& dot : all("LevelScreen_"))
+        if (dot.opacity == 0) boxes.push_back(dot.box);
+    ASSERT_EQ(boxes.size(), 3);
+    const auto greenDot = [&] { return find("LevelScreen_green_dot.png").centre().x; };
+    tap(boxes[2].origin + boxes[2].size * Vec2(0.5f, 0.85f));
+    EXPECT_FLOAT_EQ(greenDot(), boxes[2].centre().x) << "while the view is disabled";
+    wait(7);
+
+    const struct {
+        const char* where;
+        Vec2 across; ///< Of the box, from its lower left corner.
+        Vec2 nudge;  ///< In quarter pixels.
+        bool turns;
+    } cases[]{
+        {"in the upper part, under the view", {0.5f, 0.85f}, {0, 0}, true},
+        {"at the upper left corner", {0, 1}, {1, -1}, true},
+        {"at the upper right corner", {1, 1}, {-1, -1}, true},
+        {"at the lower left corner", {0, 0}, {1, 1}, true},
+        {"at the lower right corner", {1, 0}, {-1, 1}, true},
+        {"above, in the view", {0.5f, 1}, {0, 1}, false},
+        {"left of it, in the view", {0, 0.85f}, {-1, 0}, false},
+        {"right of it, in the view", {1, 0.85f}, {1, 0}, false},
+        {"below", {0.5f, 0}, {0, -1}, false},
+    };
+    for (int dot = 0; dot < 3; ++dot)
+        for (const auto& at : cases) {
+            SCOPED_TRACE(std::to_string(dot + 1) + " " + at.where);
+            const int other = (dot + 1) % 3;
+            tap(boxes[other].centre());
+            forget();
+            tap(boxes[dot].origin + boxes[dot].size * at.across + at.nudge / 4.0f);
+            EXPECT_EQ(heard("10 - tools selcet.mp3"), at.turns);
+            EXPECT_FLOAT_EQ(greenDot(), boxes[at.turns ? dot : other].centre().x);
+        }
+}
+
 TEST_P(ChooserAtEverySize, EachOfTheTwentyIconsOpensItsActivityAndBackFindsTheChooserAsItWas) {
     const struct {
         std::string screen;
