@@ -37,7 +37,7 @@ class Fish_Catch : public SceneLayer {
     DropTarget DropBox;
     Ref<BarTimer> TimeBar;
     Ref<Label> ScoreLabel;
-    ResultPopup popup{*this, 155};
+    ResultPopup popup{*this, ResultPopup::Game::Fishing};
 
     RunHandle clock; ///< Runs for as long as the game is on.
     float SecondsLeft = 100;

@@ -52,7 +52,7 @@ private:
     DragProxy Proxy;
     Ref<Sprite> FullPicture, HintButton, HomeButton;
     Ref<Label> TimerLabel, ScoreLabel;
-    ResultPopup popup{*this, 255};
+    ResultPopup popup{*this, ResultPopup::Game::SwapPuzzle};
 
     NoRepeatHistory PictureHistory{SwapPictures.size()};
     RunHandle clock; ///< Runs for as long as the picture is in play.

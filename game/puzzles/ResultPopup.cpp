@@ -21,29 +21,38 @@ constexpr std::array<StarPlace, 3> StarPlaces{{
 
 Action swellAfter(float delay) { return sequence(wait(delay), scaleTo(0.35f, 1.2f), scaleTo(0.35f, 1)); }
 
+constexpr std::array<int, 2> SheetOpacity{255, 155};
+
 } // namespace
 
+// The hippo, the timer and the stars are put on the panel after the title: at depth 0 they stand in front of its
+// ribbon, at 3 or 5 behind it.
+const ResultPopup::Title ResultPopup::TimeOut{.picture = "time_out.png", .at = {255, 72}, .z = {0, 0}};
+const ResultPopup::Title ResultPopup::LevelFailed{.picture = "level_failed.png", .at = {255, 72}, .z = {0, 0}};
+const ResultPopup::Title ResultPopup::LevelComplete{.picture = "level_complete.png", .at = {255, 100}, .z = {0, 5}};
+const ResultPopup::Title ResultPopup::PictureComplete{.picture = "puzzell_complete.png", .at = {255, 100}, .z = {3, 3}};
+
 void ResultPopup::openTimeOut(Handler home, Handler restart) {
-    openSetback("time_out.png", std::move(home), std::move(restart));
+    openSetback(TimeOut, std::move(home), std::move(restart));
     Panel->addSprite("Level_timer.png", {.at = {251, 208}})
         ->run(sequence(swellAfter(1.45f), repeat(9, rotateTo(0.5f, -10), rotateTo(0.5f, 10)), rotateTo(0.5f, 0)));
 }
 
 void ResultPopup::openLevelFailed(Handler home, Handler restart) {
-    openSetback("level_failed.png", std::move(home), std::move(restart));
+    openSetback(LevelFailed, std::move(home), std::move(restart));
     Panel->addSprite("Level_hippo.png", {.at = {251, 192}});
 }
 
 void ResultPopup::openLevelComplete(int stars, Handler home, Handler restart, Handler next) {
     screen.run(playSound("cheer_star.mp3"));
-    openSuccess("level_complete.png", stars,
+    openSuccess(LevelComplete, stars,
                 {{"homeBtn.png", {150, -35}, std::move(home)},
                  {"refreshBtn.png", {250, -15}, std::move(restart)},
                  {"nextBtn.png", {350, -35}, std::move(next)}});
 }
 
 void ResultPopup::openPictureComplete(int stars, Handler home, Handler next) {
-    openSuccess("puzzell_complete.png", stars,
+    openSuccess(PictureComplete, stars,
                 {{"homeBtn.png", {190, -25}, std::move(home)}, {"nextBtn.png", {310, -25}, std::move(next)}});
     addCircle();
 }
@@ -53,15 +62,14 @@ void ResultPopup::close() {
     Panel->remove();
 }
 
-void ResultPopup::openSetback(const std::string& title, Handler home, Handler restart) {
-    open(title, {255, 72},
-         {{"homeBtn.png", {190, -25}, std::move(home)}, {"refreshBtn.png", {310, -25}, std::move(restart)}});
+void ResultPopup::openSetback(const Title& title, Handler home, Handler restart) {
+    open(title, {{"homeBtn.png", {190, -25}, std::move(home)}, {"refreshBtn.png", {310, -25}, std::move(restart)}});
     addCircle();
     Panel->run(sequence(scaleTo(0.5f, 1.3f * screen.MinScale), scaleTo(0.25f, 1.1f * screen.MinScale)));
 }
 
-void ResultPopup::openSuccess(const std::string& title, int stars, const std::vector<Button>& buttons) {
-    open(title, {255, 100}, buttons);
+void ResultPopup::openSuccess(const Title& title, int stars, const std::vector<Button>& buttons) {
+    open(title, buttons);
     Panel->run(scaleTo(0.5f, 1.1f * screen.MinScale));
     for (int number = 1; const auto& [at, rotation, delay] : StarPlaces) {
         Panel->addSprite("blank_star.png", {.at = at, .rotation = rotation, .z = 1});
@@ -73,13 +81,14 @@ void ResultPopup::openSuccess(const std::string& title, int stars, const std::ve
     }
 }
 
-void ResultPopup::open(const std::string& title, Vec2 titleAt, const std::vector<Button>& buttons) {
+void ResultPopup::open(const Title& title, const std::vector<Button>& buttons) {
+    const auto inGame = static_cast<std::size_t>(game);
     DimSheet = screen.addBackdrop("BG_CompleteQuestion.png", 550);
     DimSheet->opacity = 0;
-    DimSheet->run(sequence(fadeTo(0.5f, sheetOpacity), call([this] { screen.TouchEnable(true); })));
+    DimSheet->run(sequence(fadeTo(0.5f, SheetOpacity.at(inGame)), call([this] { screen.TouchEnable(true); })));
 
     Panel = screen.place("Level_Alert_Task.png", {568, 375}, 0, 551);
-    Panel->addSprite(title, {.at = titleAt, .z = 3})->run(swellAfter(0.75f));
+    Panel->addSprite(title.picture, {.at = title.at, .z = title.z.at(inGame)})->run(swellAfter(0.75f));
 
     const Ref<Menu> menu = Panel->add<Menu>({});
     for (const Button& button : buttons)

@@ -2,6 +2,8 @@
 
 #include "game/app/SceneLayer.h"
 
+#include <array>
+
 namespace game {
 
 /// The panel that ends a picture or a game. From its opening until one of its buttons is pressed, the screen behind it
@@ -10,8 +12,10 @@ class ResultPopup {
 public:
     using Handler = std::function<void()>;
 
-    /// `dimming` is the opacity of the sheet that is laid over the screen.
-    ResultPopup(SceneLayer& owner, int dimming) : screen(owner), sheetOpacity(dimming) {}
+    /// The games that end in this panel. Each dims the screen in its own way, and stacks its titles in its own way.
+    enum class Game { SwapPuzzle, Fishing };
+
+    ResultPopup(SceneLayer& owner, Game game) : screen(owner), game(game) {}
 
     void openTimeOut(Handler home, Handler restart);
     void openLevelFailed(Handler home, Handler restart);
@@ -20,19 +24,27 @@ public:
     void close();
 
 private:
+    /// A title picture, its place, and its depth on the panel in each `Game`.
+    struct Title {
+        const char* picture;
+        Vec2 at;
+        std::array<int, 2> z;
+    };
+    static const Title TimeOut, LevelFailed, LevelComplete, PictureComplete;
+
     struct Button {
         const char* picture;
         Vec2 at;
         Handler onPressed;
     };
 
-    void open(const std::string& title, Vec2 titleAt, const std::vector<Button>& buttons);
-    void openSetback(const std::string& title, Handler home, Handler restart);
-    void openSuccess(const std::string& title, int stars, const std::vector<Button>& buttons);
+    void open(const Title& title, const std::vector<Button>& buttons);
+    void openSetback(const Title& title, Handler home, Handler restart);
+    void openSuccess(const Title& title, int stars, const std::vector<Button>& buttons);
     void addCircle();
 
     SceneLayer& screen;
-    int sheetOpacity;
+    Game game;
     Ref<Sprite> DimSheet, Panel;
 };
 
