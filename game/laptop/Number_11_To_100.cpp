@@ -20,9 +20,10 @@ void setInUse(Sprite& arrow, bool inUse) {
     arrow.opacity = inUse ? InUse : OutOfUse;
 }
 
+/// Where a key's digits stand. A held key's digits sink, except those of 100, whose last 0 slides right instead.
 std::vector<Vec2> digitPlaces(int number, bool pressed) {
+    if (number == 100) return {{32, 59}, {51, 59}, {pressed ? 95.0f : 73.0f, 59}};
     const float y = pressed ? 49 : 59;
-    if (number == 100) return {{32, y}, {51, y}, {73, y}};
     return {{40, y}, {65, y}};
 }
 

@@ -77,7 +77,7 @@ inline const NumberItem& numberItem(int number) {
          {681.8111f, 232.14441f}, {681.8111f, 122.26604f}}};
 
     static const std::array<NumberItem, LastNumberItem> items{{
-        {one, {{1, 1.4f}}, {{521, 471}, {521, 125}}},
+        {one, {{1, 1.4f}}, {{571, 471}, {571, 125}}},
         {single(2, {23}), {{22, 0.25f}}},
         {three, {{0, 1}, {28, 0.25f}}},
         {four, {{0, 1}, {1, 0.255f}, {2, 0.5f}, {4, 0.6f}, {8, 0.25f}, {9, 0.5f}, {10, 0.255f}, {12, 0.25f}, {13, 1},

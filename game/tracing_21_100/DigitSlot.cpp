@@ -20,7 +20,7 @@ DigitSlot::DigitSlot(Node& screen, int digit, Vec2 at, float scale) : value(digi
 
     Guide = screen.addSprite(numbered("Small_Dotted_%d.png", picture), {.at = at, .scale = scale, .z = 10});
     Checkpoints.place(*Guide, BoxPicture, BoxScale, DigitLayout(digit));
-    Hand.addTo(*Guide, {.anchor = {1, 1}});
+    Hand.addTo(*Guide, {});
     Marker = Guide->addSprite(BoxPicture, {.at = {100, 1000000}, .scale = BoxScale, .opacity = 0});
 }
 

@@ -20,6 +20,16 @@ std::string digitsOf(const std::vector<Seen>& pictures, const std::string& prefi
     return digits;
 }
 
+/// How far, in design units, each digit of a key moves while the key is held.
+std::vector<Vec2> heldMove(const std::string& text) {
+    if (text == "100") return {{0, 0}, {0, 0}, {22, 0}}; // its last 0 slides right instead of sinking
+    return {text.size(), Vec2(0, -10)};
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return outer.contains(inner.origin) && outer.contains(inner.origin + inner.size);
+}
+
 TEST_P(KeypadAtEverySize, EveryKeyShowsAndSpeaksTheNumberWrittenOnIt) {
     open("Number_11_To_100");
     int number = 11;
@@ -29,11 +39,20 @@ TEST_P(KeypadAtEverySize, EveryKeyShowsAndSpeaksTheNumberWrittenOnIt) {
             forget();
             const std::vector<Seen> resting = shown("Number_Text_");
             down(key.centre());
+            std::size_t onKey = 0;
             for (int digit = 0; const Seen& seen : shown("Number_Text_")) {
-                const Vec2 moved = seen.centre() - resting.at(digit++).centre();
-                EXPECT_LT(glm::distance(moved, {0, key.box.contains(seen.centre()) ? -units(10) : 0}), 0.1f) << text;
+                const Seen& before = resting.at(digit++);
+                const bool own = key.box.contains(before.centre());
+                const Vec2 expected = own ? units(1) * heldMove(text).at(onKey++) : Vec2(0);
+                EXPECT_LT(glm::distance(seen.centre() - before.centre(), expected), 0.1f) << text;
+                if (own) {
+                    EXPECT_TRUE(within(before.box, key.box) && within(seen.box, key.box)) << text;
+                }
             }
+            EXPECT_EQ(onKey, text.size());
             up(key.centre());
+            for (int digit = 0; const Seen& seen : shown("Number_Text_"))
+                EXPECT_LT(glm::distance(seen.centre(), resting.at(digit++).centre()), 0.1f) << text;
             EXPECT_EQ(digitsOf(tree(), "Number_Text_", key.box), text);
             EXPECT_EQ(sounds(), Names{"Number_" + text + ".mp3"});
             EXPECT_EQ(digitsOf(tree(), "", {{0, 0}, windowSize}), text);
