@@ -10,13 +10,10 @@ public:
     /// The scene is on top again, after those above it were popped. Its pictures are back.
     virtual void onUncovered() {}
 
-    /// Whether a scene above it is shown. From the next frame on, it holds no pixels of its own until it is uncovered.
-    bool covered() const { return isCovered; }
-
 private:
     friend class SceneStack;
-    bool isCovered = false;
-    bool holdsPixels = true;
+    bool isCovered = false;  ///< A scene above it is shown.
+    bool holdsPixels = true; ///< Until the frame after it was covered, and again once it is uncovered.
 };
 
 } // namespace engine
