@@ -1,5 +1,7 @@
 #include "tests/support/ScreenTest.h"
 
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/Basics.h"
 
 #include <algorithm>
@@ -11,6 +13,14 @@ namespace {
 bool isUnseen(const Seen& node) { return !node.visible || node.opacity == 0; }
 
 } // namespace
+
+engine::Bitmap drawnAlone(const std::string& picture) {
+    engine::Sprite sprite(picture);
+    sprite.anchor = {0, 0};
+    engine::Canvas canvas(sprite.size());
+    canvas.stamp(sprite);
+    return canvas.pixels();
+}
 
 ScreenTest::~ScreenTest() {
     remembered = 0;

@@ -54,6 +54,9 @@ private:
     std::size_t remembered = 0;
 };
 
+/// A picture drawn by itself, with nothing behind it.
+engine::Bitmap drawnAlone(const std::string& picture);
+
 struct WindowShape {
     int width;
     int height;

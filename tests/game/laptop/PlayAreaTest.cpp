@@ -1,5 +1,3 @@
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/Progress.h"
 #include "game/laptop/LetterEntry.h"
 #include "tests/support/ScreenTest.h"
@@ -97,11 +95,7 @@ TEST_F(PlayAreaBoard, ANewLetterReplacesThePictureButLetsTheOldOneFinishSpeaking
 
 TEST_F(PlayAreaBoard, EachFrameOfALetterLooksDifferentFromTheOneBefore) {
     const auto inkOf = [](const std::string& picture) {
-        engine::Sprite sprite(picture);
-        sprite.anchor = {0, 0};
-        engine::Canvas canvas(sprite.size());
-        canvas.stamp(sprite);
-        const engine::Bitmap photo = canvas.pixels();
+        const engine::Bitmap photo = drawnAlone(picture);
         std::vector<int> ink;
         for (const engine::Rgba& pixel : std::span(photo.first.get(), photo.width * photo.height))
             ink.push_back(pixel.r + pixel.g + pixel.b + pixel.a);

@@ -1,5 +1,3 @@
-#include "engine/scene/Canvas.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/Progress.h"
 #include "tests/support/ScreenTest.h"
 
@@ -17,11 +15,7 @@ AT_EVERY_SIZE(HandAtEverySize);
 /// The pixels of a picture that pass the test, as shares of its size from its lower left corner.
 std::vector<Vec2> pointsOf(const std::string& picture,
                            const std::function<bool(const engine::Bitmap&, int, int)>& keep) {
-    engine::Sprite sprite(picture);
-    sprite.anchor = {0, 0};
-    engine::Canvas canvas(sprite.size());
-    canvas.stamp(sprite);
-    const engine::Bitmap photo = canvas.pixels();
+    const engine::Bitmap photo = drawnAlone(picture);
     std::vector<Vec2> points;
     for (int y = 0; y < photo.height; ++y)
         for (int x = 0; x < photo.width; ++x)
