@@ -60,7 +60,13 @@ public:
         IMG_Quit();
     }
 
-    Bitmap decode(const std::string& path) override { return toBitmap(Surface(checked(IMG_Load(path.c_str())))); }
+    Bitmap decode(const std::string& path) override {
+        // SDL keeps the last error of each thread, and frees it only for the threads that it started itself.
+        thread_local const struct ErrorsOfThisThread {
+            ~ErrorsOfThisThread() { SDL_TLSCleanup(); }
+        } forgottenAtItsEnd;
+        return toBitmap(Surface(checked(IMG_Load(path.c_str()))));
+    }
 
     void writePng(const Bitmap& bitmap, const std::string& path) override {
         const Surface surface = toSurface(bitmap);
