@@ -36,11 +36,13 @@ std::shared_ptr<const Picture> findOrMake(std::weak_ptr<const Picture>& known, F
     return picture;
 }
 
+/// Each thread keeps an allocator arena of its own, with what was freed in it last. Four decode about as fast as more.
+constexpr std::size_t DecodingThreads = 4;
+
 /// Calls `work` once with each index below `count` on other threads, and `then` with each index on this one, as soon
 /// as its work is done.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& then) {
-    if (count == 0) return;
     std::atomic<std::size_t> next = 0;
     std::mutex guard;
     std::condition_variable finished;
@@ -53,7 +55,7 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
             finished.notify_one();
         }
     };
-    const std::size_t helpers = std::clamp<std::size_t>(std::thread::hardware_concurrency() - 1, 1, count);
+    const std::size_t helpers = std::min(DecodingThreads, count);
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(share);
     for (std::size_t handed = 0; handed < count; ++handed) {
