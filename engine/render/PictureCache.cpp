@@ -2,11 +2,13 @@
 
 #include <glm/geometric.hpp>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -66,6 +68,13 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work,
         lock.unlock();
         then(index);
     }
+}
+
+std::size_t residentBytes() {
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 } // namespace
@@ -149,10 +158,18 @@ void PictureCache::clear() {
 
 void PictureCache::releaseMemory() {
     clear();
-    handBackFreedMemory();
+    handBack();
+}
+
+void PictureCache::handBackFreedMemorySometimes() {
+    constexpr std::size_t ScreenOfPictures = std::size_t{16} << 20;
+    if (residentBytes() > residentAfterHandBack + ScreenOfPictures) handBack();
 }
 
 // Freed pixels lie between small things that live on, so the allocator would keep their pages.
-void PictureCache::handBackFreedMemory() { malloc_trim(0); }
+void PictureCache::handBack() {
+    malloc_trim(0);
+    residentAfterHandBack = residentBytes();
+}
 
 } // namespace engine

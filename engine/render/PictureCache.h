@@ -35,10 +35,13 @@ public:
     /// Clears, and hands the memory back to the system. Too slow for a frame that also opens a screen.
     void releaseMemory();
 
-    /// Hands what pictures have freed back to the system.
-    static void handBackFreedMemory();
+    /// Hands what freed pictures leave back to the system, once the process has grown by more than a screen's worth
+    /// since it last did: the next screen's pictures fill pages that were in use faster than fresh ones.
+    void handBackFreedMemorySometimes();
 
 private:
+    void handBack();
+
     Graphics& graphics;
     Imaging& imaging;
     Assets& assets;
@@ -47,6 +50,7 @@ private:
     std::unordered_map<std::string, std::weak_ptr<const Picture>> alive;
     std::unordered_map<std::string, std::shared_ptr<const Picture>> held;
     std::unordered_map<std::string, std::weak_ptr<const Picture>> measures;
+    std::size_t residentAfterHandBack = 0; ///< Bytes.
 };
 
 } // namespace engine

@@ -38,7 +38,7 @@ void SceneStack::releaseCovered() {
             scene->releasePixels();
             released = true;
         }
-    if (released) PictureCache::handBackFreedMemory();
+    if (released) stage().pictures.handBackFreedMemorySometimes();
 }
 
 void SceneStack::apply(const Change& change) {

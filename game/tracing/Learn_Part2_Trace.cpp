@@ -11,9 +11,20 @@ constexpr Color BareBoard{53, 51, 54};
 constexpr std::array CompletionSounds{"effect_clap.mp3", "LEVEL COMPLETE SPARKLE_COMMON.mp3", "Claping.mp3",
                                       "cheer_star.mp3"};
 
+/// What the board shows of a letter, one above the other.
+struct LetterPictures {
+    std::string guide, letter, shadow;
+};
+
+LetterPictures picturesOf(int letter) {
+    return {std::string("Doted_") + letterItem(letter).letter + ".png", numbered("Trace_A_%d.png", letter),
+            numbered("Shadow_%d.png", letter)};
+}
+
 } // namespace
 
 bool Learn_Part2_Trace::setUp() {
+    if (Tool_Index < 1 || Tool_Index > LetterCount) Tool_Index = NEXT = 1;
     placeStretched("BannerAds.png", {568, 590}, 1000);
     Background = addBackdrop("PlayArea_BG.jpg");
     addBirds();
@@ -46,9 +57,11 @@ void Learn_Part2_Trace::addBoard() {
     tracing.PaintBox = board.addSprite("Candy_Main_Dummy.png",
                                        {.at = {351, 243}, .scale = 0.8f, .opacity = 120, .tint = {255, 0, 0}, .z = -1});
     tracing.TrailStampList = board.add<Node>({.z = 1});
-    DottedGuide = board.addSprite("Doted_A.png", {.at = {351, 243}, .z = 2});
-    LetterPicture = board.addSprite("Trace_A_1.png", {.at = {351, 246}, .z = 2});
-    LetterShadow = board.addSprite("Shadow_1.png", {.at = {351, 246}, .opacity = 0, .z = 20});
+    // Laid out with the letter that the board shows first, whose pictures are large, rather than with A's.
+    const LetterPictures first = picturesOf(Tool_Index);
+    DottedGuide = board.addSprite(first.guide, {.at = {351, 243}, .z = 2});
+    LetterPicture = board.addSprite(first.letter, {.at = {351, 246}, .z = 2});
+    LetterShadow = board.addSprite(first.shadow, {.at = {351, 246}, .opacity = 0, .z = 20});
     BoardBase = board.addSprite("PlayArea_Board1.png", {.at = {351, -130}, .z = 2});
     BoardFrame = board.addSprite("PlayArea_Board.png", {.at = {351, 230}, .z = 2});
     stand.addTo(board, {LabelFont, 40});
@@ -57,7 +70,6 @@ void Learn_Part2_Trace::addBoard() {
 }
 
 void Learn_Part2_Trace::CallNextLevel() {
-    if (Tool_Index < 1 || Tool_Index > LetterCount) Tool_Index = NEXT = 1;
     letter = Tool_Index;
 
     comingFill.stop();
@@ -67,9 +79,10 @@ void Learn_Part2_Trace::CallNextLevel() {
 
     tracing.TrailStampList->removeChildren();
     LetterBoard->tint = BareBoard;
-    DottedGuide->setPicture(std::string("Doted_") + letterItem(letter).letter + ".png");
-    LetterPicture->setPicture(numbered("Trace_A_%d.png", letter));
-    LetterShadow->setPicture(numbered("Shadow_%d.png", letter));
+    const LetterPictures pictures = picturesOf(letter);
+    DottedGuide->setPicture(pictures.guide);
+    LetterPicture->setPicture(pictures.letter);
+    LetterShadow->setPicture(pictures.shadow);
     walk.Show_Object_Call(letter);
 }
 
