@@ -162,8 +162,8 @@ void PictureCache::releaseMemory() {
 }
 
 void PictureCache::handBackFreedMemorySometimes() {
-    constexpr std::size_t ScreenOfPictures = std::size_t{16} << 20;
-    if (residentBytes() > residentAfterHandBack + ScreenOfPictures) handBack();
+    const auto screenOfPictures = (std::size_t{4} << 20) * static_cast<std::size_t>(density * density);
+    if (residentBytes() > residentAfterHandBack + screenOfPictures) handBack();
 }
 
 // Freed pixels lie between small things that live on, so the allocator would keep their pages.
