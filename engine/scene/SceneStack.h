@@ -29,8 +29,8 @@ public:
     bool changing() const { return !changes.empty(); }
     void applyChanges();
 
-    /// The covered scenes let go of their pictures, and the memory goes back to the system. This waits until the scene
-    /// above has shown its first frame, which would otherwise take longer to come.
+    /// The covered scenes let go of their pictures, for the system to have once they come to a screen's worth. This
+    /// waits until the scene above has shown its first frame, which would otherwise take longer to come.
     void releaseCovered();
 
     const std::vector<Ref<Layer>>& all() const { return scenes; } ///< The root first.
