@@ -162,7 +162,7 @@ void PictureCache::releaseMemory() {
 }
 
 void PictureCache::handBackFreedMemorySometimes() {
-    const auto screenOfPictures = (std::size_t{4} << 20) * static_cast<std::size_t>(density * density);
+    const auto screenOfPictures = (std::size_t{2} << 20) * static_cast<std::size_t>(density * density);
     if (residentBytes() > residentAfterHandBack + screenOfPictures) handBack();
 }
 

@@ -36,7 +36,7 @@ public:
     void releaseMemory();
 
     /// Hands what freed pictures leave back to the system, once the process has grown by more than a screen's worth
-    /// (4 MB at single density) since it last did: the next screen's pictures fill used pages faster than fresh ones.
+    /// (2 MB at single density) since it last did: the next screen's pictures fill used pages faster than fresh ones.
     void handBackFreedMemorySometimes();
 
 private:
