@@ -81,14 +81,14 @@ std::size_t residentBytes() {
 
 PictureCache::PictureCache(Graphics& device, Imaging& codecs, Assets& folder, int pictureDensity)
     : graphics(device), imaging(codecs), assets(folder), density(pictureDensity),
-      whiteDisc(Picture::from(device, discBitmap(), 1)) {}
+      subfolder(std::to_string(pictureDensity) + "x/"), whiteDisc(Picture::from(device, discBitmap(), 1)) {}
 
 std::shared_ptr<const Picture> PictureCache::load(const std::string& name) {
     return held[name] = findOrMake(alive[name], [&](Picture& picture) {
                const auto decode = [&](const std::string& path) {
                    picture = Picture::from(graphics, imaging.decode(path), static_cast<float>(density));
                };
-               assets.open(name, decode, std::to_string(density) + "x/");
+               assets.open(name, decode, subfolder);
            });
 }
 
@@ -100,19 +100,14 @@ void PictureCache::loadAll(const std::vector<std::string>& names) {
         std::exception_ptr failure; ///< Reported here, as `load` would.
     };
     std::vector<Job> jobs;
-    const std::string subfolder = std::to_string(density) + "x/";
     std::unordered_set<std::string> asked;
     for (const std::string& name : names) {
         if (!asked.insert(name).second) continue;
+        const auto queue = [&](const std::string& path) { jobs.push_back({name, path}); };
         if (const auto picture = alive[name].lock())
             held[name] = picture;
         else
-            assets.open(
-                name,
-                [&](const std::string& path) {
-                    jobs.push_back({name, path});
-                },
-                subfolder);
+            assets.open(name, queue, subfolder);
     }
 
     const auto decode = [&](std::size_t index) {

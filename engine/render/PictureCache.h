@@ -46,6 +46,7 @@ private:
     Imaging& imaging;
     Assets& assets;
     int density;
+    std::string subfolder; ///< Of the pictures at this density.
     Picture whiteDisc;
     std::unordered_map<std::string, std::weak_ptr<const Picture>> alive;
     std::unordered_map<std::string, std::shared_ptr<const Picture>> held;
